@@ -1,0 +1,56 @@
+// Resource lookups by number.
+#include "platform/base/Resources.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+const ResourceSet emptySet{};
+const ResourceSet* installed = nullptr;
+
+template <typename T, typename Match> const T* findIn(std::span<const T> items, Match match) {
+  const auto it = std::find_if(items.begin(), items.end(), match);
+  return it == items.end() ? nullptr : &*it;
+}
+
+template <typename T> const T* findById(std::span<const T> items, int id) {
+  return findIn(items, [id](const T& item) { return item.id == id; });
+}
+
+} // namespace
+
+void AfxSetResourceSet(const ResourceSet* set) { installed = set; }
+const ResourceSet& AfxGetResourceSet() { return installed ? *installed : emptySet; }
+
+std::span<const std::uint8_t> AfxFindBitmap(int id) {
+  const auto* found = findById(AfxGetResourceSet().bitmaps, id);
+  return found ? found->bytes : std::span<const std::uint8_t>{};
+}
+
+std::span<const std::uint8_t> AfxFindIcon(int id, int size) {
+  const auto* found = findIn(AfxGetResourceSet().icons, [&](const IconResource& icon) {
+    return icon.id == id && icon.size == size;
+  });
+  return found ? found->png : std::span<const std::uint8_t>{};
+}
+
+std::optional<std::string_view> AfxFindString(UINT id) {
+  const auto* found =
+      findIn(AfxGetResourceSet().strings, [id](const StringResource& s) { return s.id == id; });
+  return found ? std::optional(found->text) : std::nullopt;
+}
+
+const MenuResource* AfxFindMenu(int id) { return findById(AfxGetResourceSet().menus, id); }
+const AccelTable* AfxFindAccelerators(int id) {
+  return findById(AfxGetResourceSet().accelerators, id);
+}
+const ToolBarResource* AfxFindToolBar(int id) { return findById(AfxGetResourceSet().toolBars, id); }
+const DialogTemplate* AfxFindDialog(int id) { return findById(AfxGetResourceSet().dialogs, id); }
+
+ScopedResourceSet::ScopedResourceSet(const ResourceSet& set) : previous_(installed) {
+  installed = &set;
+}
+ScopedResourceSet::~ScopedResourceSet() { installed = previous_; }
+
+} // namespace platform

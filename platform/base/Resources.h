@@ -1,0 +1,35 @@
+// Finding resources by number in the set the program (or a test) has installed.
+#pragma once
+
+#include "platform/base/ResourceTypes.h"
+
+#include <optional>
+
+namespace platform {
+
+// Installs the program's resources; nullptr leaves none. Lookups in an empty set find nothing.
+void AfxSetResourceSet(const ResourceSet* set);
+const ResourceSet& AfxGetResourceSet();
+
+// Each gives nothing (an empty span, nullptr or no value) for a number it does not hold.
+std::span<const std::uint8_t> AfxFindBitmap(int id);
+std::span<const std::uint8_t> AfxFindIcon(int id, int size);
+std::optional<std::string_view> AfxFindString(UINT id);
+const MenuResource* AfxFindMenu(int id);
+const AccelTable* AfxFindAccelerators(int id);
+const ToolBarResource* AfxFindToolBar(int id);
+const DialogTemplate* AfxFindDialog(int id);
+
+// Puts a set in place for as long as this object lives (tests).
+class ScopedResourceSet {
+public:
+  explicit ScopedResourceSet(const ResourceSet& set);
+  ~ScopedResourceSet();
+  ScopedResourceSet(const ScopedResourceSet&) = delete;
+  ScopedResourceSet& operator=(const ScopedResourceSet&) = delete;
+
+private:
+  const ResourceSet* previous_;
+};
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The one command that sets up, builds and runs every test (the end-to-end ones under Xvfb too).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default

@@ -1,0 +1,65 @@
+// The base value types and the C runtime seam.
+#include "platform/base/CRuntime.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Resources.h"
+#include "platform/base/String.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CStringTest, CopiesAreIndependent) {
+  CString a = "The Fool.\n Folly";
+  CString b = a;
+  b += "!";
+  EXPECT_EQ(a, "The Fool.\n Folly");
+  EXPECT_EQ(b.GetLength(), a.GetLength() + 1);
+  EXPECT_EQ(a.Find('\n'), 9);
+  EXPECT_EQ(a.Left(8), "The Fool");
+  EXPECT_EQ(a.Mid(11), "Folly");
+  EXPECT_EQ(a.Mid(99), "");
+  EXPECT_EQ(a.Find("zzz"), -1);
+}
+
+TEST(CRectTest, IntersectsAndContains) {
+  const CRect a{0, 0, 10, 10};
+  EXPECT_EQ(a.Intersect({5, 5, 20, 20}), CRect(5, 5, 10, 10));
+  EXPECT_TRUE(a.Intersect({10, 0, 20, 10}).IsRectEmpty());
+  EXPECT_TRUE(a.PtInRect({9, 9}));
+  EXPECT_FALSE(a.PtInRect({10, 9}));
+}
+
+struct FixedRuntime final : platform::CRuntime {
+  unsigned seed = 0;
+  void srand(unsigned s) override { seed = s; }
+  int rand() override { return 7; }
+  std::time_t time() override { return 42; }
+};
+
+TEST(CRuntimeTest, ScopedSourceReplacesAndRestores) {
+  platform::CRuntime& before = platform::AfxGetCRuntime();
+  {
+    FixedRuntime fixed;
+    platform::ScopedCRuntime scope(fixed);
+    EXPECT_EQ(platform::AfxGetCRuntime().rand(), 7);
+    EXPECT_EQ(platform::AfxGetCRuntime().time(), 42);
+  }
+  EXPECT_EQ(&platform::AfxGetCRuntime(), &before);
+}
+
+TEST(ResourcesTest, FindsByNumberAndNothingElse) {
+  static constexpr std::uint8_t bytes[] = {1, 2, 3};
+  static const platform::BitmapResource bitmaps[] = {{152, bytes}};
+  static const platform::StringResource strings[] = {{57344, "Quorvel"}};
+  platform::ResourceSet set;
+  set.bitmaps = bitmaps;
+  set.strings = strings;
+  platform::ScopedResourceSet scope(set);
+  EXPECT_EQ(platform::AfxFindBitmap(152).size(), 3u);
+  EXPECT_TRUE(platform::AfxFindBitmap(153).empty());
+  EXPECT_EQ(platform::AfxFindString(57344), "Quorvel");
+  EXPECT_FALSE(platform::AfxFindString(1).has_value());
+  EXPECT_EQ(platform::AfxFindMenu(128), nullptr);
+}
+
+} // namespace
