@@ -1,0 +1,36 @@
+// A cairo drawing surface that hands back its pixels as a plain picture.
+#pragma once
+
+#include "tools/artwork/Image.h"
+
+#include <cairo.h>
+
+namespace artwork {
+
+class Canvas {
+public:
+  // A transparent surface unless a ground colour is given.
+  Canvas(int width, int height);
+  Canvas(int width, int height, Rgb ground);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  cairo_t* cr() const { return cr_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Colours as drawn (not premultiplied); alpha 0..255 per pixel, rows top to bottom.
+  Image ToImage() const;
+  std::vector<std::uint8_t> Alpha() const;
+
+private:
+  int width_, height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+Rgb Mix(Rgb a, Rgb b, double t); // t = 0 gives a, 1 gives b
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
+} // namespace artwork
