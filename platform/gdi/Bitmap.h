@@ -1,0 +1,34 @@
+// CBitmap: one picture, loaded from the program's resources or made from a surface.
+#pragma once
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Surface.h"
+
+#include <optional>
+
+class CBitmap {
+public:
+  CBitmap() = default;
+  explicit CBitmap(Surface picture);
+  // A loaded picture is independent: copy one explicitly through its surface. A context that
+  // holds a moved-from CBitmap holds no picture.
+  CBitmap(const CBitmap&) = delete;
+  CBitmap& operator=(const CBitmap&) = delete;
+  CBitmap(CBitmap&& other) noexcept;
+  CBitmap& operator=(CBitmap&& other) noexcept;
+
+  // Decodes the bitmap resource of that number into a new, independent picture. FALSE, and the
+  // object unchanged, when there is no such resource or its bytes are not a picture.
+  BOOL LoadBitmap(UINT nIDResource);
+  // 0 when there is no picture.
+  int GetBitmap(BITMAP* pBitMap) const;
+  int GetObject(int nCount, void* lpObject) const;
+  BOOL DeleteObject();
+
+  // The pixels, nullptr when there is no picture.
+  Surface* GetSurface() { return picture_ ? &*picture_ : nullptr; }
+  const Surface* GetSurface() const { return picture_ ? &*picture_ : nullptr; }
+
+private:
+  std::optional<Surface> picture_;
+};

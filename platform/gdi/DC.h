@@ -1,0 +1,62 @@
+// CDC: a drawing context over a surface: the picture selected into a memory context, or the
+// backing surface of a window or a printer page that a host hands over.
+#pragma once
+
+#include "platform/base/Point.h"
+#include "platform/base/Rect.h"
+#include "platform/gdi/Bitmap.h"
+
+class CDC {
+public:
+  CDC() = default;
+  explicit CDC(Surface& target) : target_(&target) {}
+  virtual ~CDC() = default;
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  // Makes this a memory context holding a 1 x 1 picture of its own until another is selected.
+  BOOL CreateCompatibleDC(CDC* pDC);
+  BOOL DeleteDC();
+  // Draws on target from now on (nullptr: on nothing); no longer a memory context.
+  void AttachSurface(Surface* target);
+  // What the context draws on now, nullptr when nothing.
+  Surface* GetSurface() const;
+
+  // Memory contexts only: makes the picture the surface and gives back what was selected
+  // before, so it can be put back; nullptr (and no change) otherwise.
+  CBitmap* SelectObject(CBitmap* pBitmap);
+
+  // Logical point (x, y) lands on device pixel (x + origin.x, y + origin.y). MM_TEXT only.
+  int SetMapMode(int nMapMode);
+  int GetMapMode() const { return mapMode_; }
+  CPoint SetViewportOrg(int x, int y);
+  CPoint SetViewportOrg(CPoint point) { return SetViewportOrg(point.x, point.y); }
+  CPoint GetViewportOrg() const { return viewportOrg_; }
+  BOOL IsPrinting() const { return m_bPrinting; }
+
+  // CLR_INVALID outside the surface.
+  COLORREF GetPixel(int x, int y) const;
+  COLORREF GetPixel(CPoint point) const { return GetPixel(point.x, point.y); }
+  // Outside the surface nothing changes and the result is CLR_INVALID.
+  COLORREF SetPixel(int x, int y, COLORREF crColor);
+  COLORREF SetPixel(CPoint point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
+  // Copies a block pixel for pixel, unscaled, clipped by both surfaces; SRCCOPY only.
+  BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+  void FillSolidRect(const CRect& rect, COLORREF crColor);
+  void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
+    FillSolidRect(CRect(x, y, x + cx, y + cy), crColor);
+  }
+
+  BOOL m_bPrinting = FALSE;
+
+private:
+  // The surface pixel under a logical point, nullptr outside.
+  std::uint32_t* PixelAt(int x, int y) const;
+
+  Surface* target_ = nullptr;
+  bool memory_ = false;
+  CBitmap stock_;
+  CBitmap* selected_ = nullptr;
+  int mapMode_ = MM_TEXT;
+  CPoint viewportOrg_;
+};

@@ -1,0 +1,40 @@
+// Surface: a picture as width x height 32-bit pixels (0x00RRGGBB), the ground every CDC draws on.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+// Pixels hold red in bits 16..23, the drawing calls take COLORREF (red in bits 0..7).
+constexpr std::uint32_t PixelFromColor(COLORREF c) {
+  return (c & 0x0000FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
+}
+constexpr COLORREF ColorFromPixel(std::uint32_t p) {
+  return PixelFromColor(p);
+}
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels; // row by row from the top
+
+  Surface() = default;
+  Surface(int w, int h, std::uint32_t colour = 0);
+
+  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // Throws std::out_of_range outside the picture, so a reader's mistake shows.
+  std::uint32_t& at(int x, int y);
+  std::uint32_t at(int x, int y) const;
+  void fill(std::uint32_t colour);
+
+  friend bool operator==(const Surface&, const Surface&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const Surface& s) {
+    return os << "Surface " << s.width << " x " << s.height;
+  }
+
+private:
+  std::size_t index(int x, int y) const;
+};
