@@ -23,31 +23,90 @@ inline constexpr int kFirstMajor = 56;
 inline constexpr BitmapId IDB_BLANK_SLOT = 152;
 inline constexpr BitmapId IDB_CARD_BACK = 183;
 
-constexpr CardIndex CourtCard(int suit, int courtRank) { return 14 * suit + 13 - courtRank; }
+constexpr CardIndex CourtCard(int suit, int courtRank) {
+  return 14 * suit + 13 - courtRank;
+}
 
 // The names exactly as the meaning texts begin with them.
 inline constexpr std::array<std::string_view, kCardCount> kCardNames = {
-    "The ace of Cups", "The two of Cups", "The three of Cups", "The four of Cups",
-    "The five of Cups", "The six of Cups", "The seven of Cups", "The eight of Cups",
-    "The nine of Cups", "The ten of Cups", "The Page of Cups", "The Knight of Cups",
-    "The Queen of Cups", "The King of Cups",
-    "The ace of Wands", "The two of Wands", "The three of Wands", "The four of Wands",
-    "The five of Wands", "The six of Wands", "The seven of Wands", "The eight of Wands",
-    "The nine of Wands", "The ten of Wands", "The Page of Wands", "The Knight of Wands",
-    "The Queen of Wands", "The King of Wands",
-    "The ace of Pentacles", "The two of Pentacles", "The three of Pentacles",
-    "The four of Pentacles", "The five of Pentacles", "The six of Pentacles",
-    "The seven of Pentacles", "The eight of Pentacles", "The nine of Pentacles",
-    "The ten of Pentacles", "The Page of Pentacles", "The Knight of Pentacles",
-    "The Queen of Pentacles", "The King of Pentacles",
-    "The ace of Swords", "The two of Swords", "The three of Swords", "The four of Swords",
-    "The five of Swords", "The six of Swords", "The seven of Swords", "The eight of Swords",
-    "The nine of Swords", "The ten of Swords", "The Page of Swords", "The Knight of Swords",
-    "The Queen of Swords", "The King of Swords",
-    "The Fool", "The Magician", "The High Priestess", "The Empress", "The Emperor",
-    "The Hierophant", "The Lovers", "The Chariot", "Strength", "The Hermit",
-    "Wheel of Fortune", "Justice", "The Hanged Man", "Death", "Temperance", "The Devil",
-    "The Tower", "The Star", "The Moon", "The Sun", "The Last Judgment", "The world",
+    "The ace of Cups",
+    "The two of Cups",
+    "The three of Cups",
+    "The four of Cups",
+    "The five of Cups",
+    "The six of Cups",
+    "The seven of Cups",
+    "The eight of Cups",
+    "The nine of Cups",
+    "The ten of Cups",
+    "The Page of Cups",
+    "The Knight of Cups",
+    "The Queen of Cups",
+    "The King of Cups",
+    "The ace of Wands",
+    "The two of Wands",
+    "The three of Wands",
+    "The four of Wands",
+    "The five of Wands",
+    "The six of Wands",
+    "The seven of Wands",
+    "The eight of Wands",
+    "The nine of Wands",
+    "The ten of Wands",
+    "The Page of Wands",
+    "The Knight of Wands",
+    "The Queen of Wands",
+    "The King of Wands",
+    "The ace of Pentacles",
+    "The two of Pentacles",
+    "The three of Pentacles",
+    "The four of Pentacles",
+    "The five of Pentacles",
+    "The six of Pentacles",
+    "The seven of Pentacles",
+    "The eight of Pentacles",
+    "The nine of Pentacles",
+    "The ten of Pentacles",
+    "The Page of Pentacles",
+    "The Knight of Pentacles",
+    "The Queen of Pentacles",
+    "The King of Pentacles",
+    "The ace of Swords",
+    "The two of Swords",
+    "The three of Swords",
+    "The four of Swords",
+    "The five of Swords",
+    "The six of Swords",
+    "The seven of Swords",
+    "The eight of Swords",
+    "The nine of Swords",
+    "The ten of Swords",
+    "The Page of Swords",
+    "The Knight of Swords",
+    "The Queen of Swords",
+    "The King of Swords",
+    "The Fool",
+    "The Magician",
+    "The High Priestess",
+    "The Empress",
+    "The Emperor",
+    "The Hierophant",
+    "The Lovers",
+    "The Chariot",
+    "Strength",
+    "The Hermit",
+    "Wheel of Fortune",
+    "Justice",
+    "The Hanged Man",
+    "Death",
+    "Temperance",
+    "The Devil",
+    "The Tower",
+    "The Star",
+    "The Moon",
+    "The Sun",
+    "The Last Judgment",
+    "The world",
 };
 
 // Stored whole: 192, 226 and 230 belong to no picture, so numbers can't be computed.
@@ -61,12 +120,13 @@ inline constexpr std::array<BitmapId, kCardCount> kCardBitmap = {
 };
 
 // [Suit][CourtRank]: each entry is the picture of that court card.
-inline constexpr std::array<std::array<BitmapId, kCourtRankCount>, kSuitCount> kSignificatorBitmap = {{
-    {160, 176, 162, 163},
-    {172, 173, 174, 175},
-    {164, 165, 166, 167},
-    {168, 169, 170, 171},
-}};
+inline constexpr std::array<std::array<BitmapId, kCourtRankCount>, kSuitCount> kSignificatorBitmap =
+    {{
+        {160, 176, 162, 163},
+        {172, 173, 174, 175},
+        {164, 165, 166, 167},
+        {168, 169, 170, 171},
+    }};
 
 // [k]: the text of position k + 1.
 inline constexpr std::array<std::string_view, kPositionCount> kPositionTexts = {

@@ -18,9 +18,15 @@ CRuntime* current = &systemRuntime;
 
 } // namespace
 
-CRuntime& AfxGetCRuntime() { return *current; }
+CRuntime& AfxGetCRuntime() {
+  return *current;
+}
 
-ScopedCRuntime::ScopedCRuntime(CRuntime& source) : previous_(current) { current = &source; }
-ScopedCRuntime::~ScopedCRuntime() { current = previous_; }
+ScopedCRuntime::ScopedCRuntime(CRuntime& source) : previous_(current) {
+  current = &source;
+}
+ScopedCRuntime::~ScopedCRuntime() {
+  current = previous_;
+}
 
 } // namespace platform

@@ -9,8 +9,8 @@ class CRuntime {
 public:
   virtual ~CRuntime() = default;
   virtual void srand(unsigned seed) = 0;
-  virtual int rand() = 0;            // non-negative, decided by the last seed
-  virtual std::time_t time() = 0;    // whole seconds
+  virtual int rand() = 0;         // non-negative, decided by the last seed
+  virtual std::time_t time() = 0; // whole seconds
 };
 
 // The source in use: the C runtime itself unless a test has installed another.

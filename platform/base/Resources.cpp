@@ -20,8 +20,12 @@ template <typename T> const T* findById(std::span<const T> items, int id) {
 
 } // namespace
 
-void AfxSetResourceSet(const ResourceSet* set) { installed = set; }
-const ResourceSet& AfxGetResourceSet() { return installed ? *installed : emptySet; }
+void AfxSetResourceSet(const ResourceSet* set) {
+  installed = set;
+}
+const ResourceSet& AfxGetResourceSet() {
+  return installed ? *installed : emptySet;
+}
 
 std::span<const std::uint8_t> AfxFindBitmap(int id) {
   const auto* found = findById(AfxGetResourceSet().bitmaps, id);
@@ -41,16 +45,24 @@ std::optional<std::string_view> AfxFindString(UINT id) {
   return found ? std::optional(found->text) : std::nullopt;
 }
 
-const MenuResource* AfxFindMenu(int id) { return findById(AfxGetResourceSet().menus, id); }
+const MenuResource* AfxFindMenu(int id) {
+  return findById(AfxGetResourceSet().menus, id);
+}
 const AccelTable* AfxFindAccelerators(int id) {
   return findById(AfxGetResourceSet().accelerators, id);
 }
-const ToolBarResource* AfxFindToolBar(int id) { return findById(AfxGetResourceSet().toolBars, id); }
-const DialogTemplate* AfxFindDialog(int id) { return findById(AfxGetResourceSet().dialogs, id); }
+const ToolBarResource* AfxFindToolBar(int id) {
+  return findById(AfxGetResourceSet().toolBars, id);
+}
+const DialogTemplate* AfxFindDialog(int id) {
+  return findById(AfxGetResourceSet().dialogs, id);
+}
 
 ScopedResourceSet::ScopedResourceSet(const ResourceSet& set) : previous_(installed) {
   installed = &set;
 }
-ScopedResourceSet::~ScopedResourceSet() { installed = previous_; }
+ScopedResourceSet::~ScopedResourceSet() {
+  installed = previous_;
+}
 
 } // namespace platform

@@ -9,7 +9,5 @@ struct CSize {
   constexpr CSize() = default;
   constexpr CSize(int cx_, int cy_) : cx(cx_), cy(cy_) {}
   friend constexpr bool operator==(const CSize&, const CSize&) = default;
-  friend std::ostream& operator<<(std::ostream& os, CSize s) {
-    return os << s.cx << " x " << s.cy;
-  }
+  friend std::ostream& operator<<(std::ostream& os, CSize s) { return os << s.cx << " x " << s.cy; }
 };

@@ -13,15 +13,22 @@ using DWORD = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
 
 // 0x00BBGGRR, as the drawing services hand colours around.
 using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // A window handle: a number the framework gives each live window; 0 is no window.
 struct HWND {
@@ -66,6 +73,22 @@ inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
+inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
+inline constexpr UINT WM_MDIACTIVATE = 0x0222;
+// The framework's own: a status prompt for a command id (0: the idle text), and idle updates.
+inline constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+
+// Modifier keys held with a WM_KEYDOWN or WM_SYSKEYDOWN, carried in its lParam.
+inline constexpr LPARAM KF_SHIFT = 0x1;
+inline constexpr LPARAM KF_CONTROL = 0x2;
+inline constexpr LPARAM KF_ALT = 0x4;
+
+// Show commands.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_SHOW = 5;
 
 // Dialog results and message-box types.
 inline constexpr int IDOK = 1;

@@ -1,0 +1,32 @@
+// CCmdUI: asks the command targets whether a menu item or a tool-bar button is enabled.
+#pragma once
+
+#include "platform/base/Types.h"
+
+class CCmdTarget;
+
+class CCmdUI {
+public:
+  explicit CCmdUI(UINT id) : m_nID(id) {}
+  virtual ~CCmdUI() = default;
+
+  UINT m_nID;
+
+  virtual void Enable(BOOL on = TRUE) {
+    enabled_ = on != FALSE;
+    enableChanged_ = true;
+  }
+  virtual void SetCheck(int check = 1) { checked_ = check != 0; }
+
+  // Routes the update through `target`; a command nobody updates is enabled exactly when some
+  // target handles it.
+  void DoUpdate(CCmdTarget& target);
+
+  bool IsEnabled() const { return enabled_; }
+  bool IsChecked() const { return checked_; }
+
+private:
+  bool enabled_ = false;
+  bool checked_ = false;
+  bool enableChanged_ = false;
+};

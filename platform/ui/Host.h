@@ -1,0 +1,155 @@
+// The host: the one narrow interface through which the framework realises windows on a native
+// window system (or on none, in the tests). A host realises; it never decides. Everything it
+// sees of the user comes back as messages through AfxPumpMessage (Dispatch.h).
+#pragma once
+
+#include "platform/base/Rect.h"
+#include "platform/base/ResourceTypes.h"
+#include "platform/base/Types.h"
+#include "platform/ui/Menu.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Surface;
+
+namespace platform {
+
+enum class WindowKind {
+  MDIFrame, // the main frame: menu bar, tool bar, status bar, an area for MDI children
+  MDIChild, // a document window inside the main frame
+  View,     // a drawing canvas filling its parent frame, with its own scroll bars
+  Popup,    // a borderless top-level window (the splash)
+  Dialog,   // a dialog laid out from its template
+  Control,  // a control of a dialog, from one entry of the template
+};
+
+struct WindowSpec {
+  WindowKind kind = WindowKind::Popup;
+  HWND parent; // the parent of a child window, the owner of a top-level one, or none
+  CRect rect;  // pixels: top-level in screen coordinates, children in the parent's client
+  DWORD style = 0;
+  std::string title;
+  const DialogTemplate* dialog = nullptr; // Dialog: its template (rect ignored, laid out in DLUs)
+  const DialogControl* control = nullptr; // Control: its template entry (rect in DLUs)
+};
+
+struct ScrollBarState {
+  int minPos = 0;
+  int maxPos = 0; // inclusive
+  int page = 0;   // 0: no page
+  int pos = 0;
+  bool visible = false;
+};
+
+struct ToolButton {
+  UINT id; // 0: a separator
+  std::string tooltip;
+};
+
+struct ToolBarSpec {
+  const Surface* picture = nullptr; // the buttons' pictures side by side
+  int buttonWidth = 16;
+  int buttonHeight = 15;
+  std::vector<ToolButton> buttons;
+};
+
+struct FileDialogSpec {
+  bool save = false;
+  std::string title;
+  std::string filter;      // the filter's name, e.g. "All Files (*.*)"; matches everything
+  std::string initialName; // a proposed name, or empty
+};
+
+// A print job: the framework paints every page on request, in printer pixels.
+struct PrintJob {
+  std::string title;
+  int pageCount = 1;
+  std::function<void(Surface& page, int pageNumber)> renderPage; // page comes sized and white
+};
+
+enum class PrintOutcome { Printed, Cancelled, NoPrinter, Failed };
+
+// The per-user settings file: sections of named values.
+class ProfileStore {
+public:
+  virtual ~ProfileStore() = default;
+  virtual std::optional<std::string> GetString(std::string_view section,
+                                               std::string_view key) const = 0;
+  virtual void WriteString(std::string_view section, std::string_view key,
+                           std::string_view value) = 0;
+  virtual void Remove(std::string_view section, std::string_view key) = 0;
+  // Writes everything out (atomically); false if it could not be written.
+  virtual bool Flush() = 0;
+};
+
+class Host {
+public:
+  virtual ~Host() = default;
+
+  // Windows. `hwnd` is the framework's number for the new window.
+  virtual void CreateWindow(HWND hwnd, const WindowSpec& spec) = 0;
+  virtual void DestroyWindow(HWND hwnd) = 0; // ends its timers too
+  virtual void ShowWindow(HWND hwnd, int showCommand) = 0;
+  virtual void MoveWindow(HWND hwnd, const CRect& rect) = 0;
+  virtual CRect GetWindowRect(HWND hwnd) const = 0; // screen coordinates
+  virtual CSize GetClientSize(HWND hwnd) const = 0;
+  virtual void SetWindowText(HWND hwnd, std::string_view text) = 0;
+  virtual void EnableWindow(HWND hwnd, bool enable) = 0;
+  virtual void SetFocus(HWND hwnd) = 0;
+
+  // Painting: a paint is asked for now and arrives later as WM_PAINT; present shows the
+  // window's backing surface as it stands.
+  virtual void RequestPaint(HWND hwnd) = 0;
+  virtual void Present(HWND hwnd, const Surface& surface) = 0;
+  virtual void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) = 0;
+
+  // Controls of dialogs.
+  virtual void SetCheck(HWND control, bool checked) = 0;
+  virtual void SetProgress(HWND control, int lower, int upper, int pos) = 0;
+  virtual void SetPicture(HWND control, const Surface& picture) = 0;
+
+  // Frames.
+  virtual void SetMenu(HWND frame, const Menu* menu) = 0; // nullptr: no menu bar
+  virtual void EnableMenuItem(HWND frame, UINT id, bool enable) = 0;
+  virtual void SetToolBar(HWND frame, const ToolBarSpec& bar) = 0;
+  virtual void EnableToolButton(HWND frame, UINT id, bool enable) = 0;
+  virtual void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) = 0;
+  virtual void SetStatusText(HWND frame, int pane, std::string_view text) = 0;
+  virtual void ShowBar(HWND frame, bool toolBar, bool show) = 0; // toolBar false: status bar
+  virtual void ActivateChild(HWND frame, HWND child) = 0;
+  virtual void SetIcon(HWND frame, int iconId) = 0;
+
+  // Timers: WM_TIMER with wParam = id every `ms` until killed or the window goes.
+  virtual void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) = 0;
+  virtual void KillTimer(HWND hwnd, UINT_PTR id) = 0;
+
+  // Modal loops: RunModalLoop returns once EndModalLoop has been called for the same window.
+  virtual void RunModalLoop(HWND dialog) = 0;
+  virtual void EndModalLoop(HWND dialog) = 0;
+
+  // The message loop of the application, until Quit.
+  virtual void Run() = 0;
+  virtual void Quit() = 0;
+
+  // Services.
+  virtual int MessageBox(HWND owner, std::string_view text, std::string_view caption,
+                         UINT type) = 0;
+  virtual std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& spec) = 0;
+  virtual void PrintSetup(HWND owner) = 0;
+  virtual PrintOutcome Print(HWND owner, PrintJob& job, bool showDialog) = 0;
+  virtual void PrintPreview(HWND owner, PrintJob& job) = 0;
+  virtual ProfileStore& Profile() = 0;
+  virtual CRect GetWorkArea() const = 0; // screen coordinates
+  virtual CPoint GetCursorPos() const = 0;
+  virtual bool IsKeyToggled(UINT virtualKey) const = 0; // VK_CAPITAL, VK_NUMLOCK, VK_SCROLL
+};
+
+// The host in use; a host is installed (by main, or by a test) before any window is made.
+Host& AfxGetHost();
+void AfxSetHost(Host* host);
+
+} // namespace platform

@@ -1,0 +1,352 @@
+// CWnd: creation, destruction, the message path, painting, timers, scroll bars and geometry.
+#include "platform/ui/Wnd.h"
+
+#include "platform/gdi/Surface.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The live windows by handle, in creation order (handles only grow).
+std::map<std::uint32_t, CWnd*>& handleMap() {
+  static std::map<std::uint32_t, CWnd*> windows;
+  return windows;
+}
+std::uint32_t nextHandle = 1;
+
+std::vector<MSG>& currentMessages() {
+  static std::vector<MSG> stack;
+  return stack;
+}
+
+int barIndex(int bar) {
+  return bar == SB_VERT ? 1 : 0;
+}
+
+} // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+  // Derived parts are gone already, so only CWnd's own handling runs here.
+  if (m_hWnd) DestroyWindow();
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  const auto it = handleMap().find(hwnd.id);
+  return it == handleMap().end() ? nullptr : it->second;
+}
+
+const platform::MessageMap* CWnd::GetThisMessageMap() {
+  static const platform::MessageMap map{CCmdTarget::GetThisMessageMap(), {}};
+  return &map;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+  return TRUE;
+}
+
+void CWnd::PreCreatePeer(platform::WindowSpec& spec) const {
+  spec.kind = (style_ & WS_CHILD) ? platform::WindowKind::View : platform::WindowKind::Popup;
+}
+
+BOOL CWnd::Create(std::string_view className, std::string_view windowName, DWORD style,
+                  const CRect& rect, CWnd* parent, UINT id, void* param) {
+  return CreateEx(0, className, windowName, style, rect.left, rect.top, rect.Width(), rect.Height(),
+                  parent ? parent->m_hWnd : HWND{}, id, param);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, std::string_view className, std::string_view windowName,
+                    DWORD style, int x, int y, int cx, int cy, HWND parent, UINT id, void* param) {
+  CREATESTRUCT cs;
+  cs.dwExStyle = exStyle;
+  cs.lpszClass = className;
+  cs.lpszName = windowName;
+  cs.style = style;
+  cs.x = x;
+  cs.y = y;
+  cs.cx = cx;
+  cs.cy = cy;
+  cs.hwndParent = parent;
+  cs.id = id;
+  cs.lpCreateParams = param;
+  if (!PreCreateWindow(cs)) return FALSE;
+
+  style_ = cs.style;
+  id_ = cs.id;
+  parent_ = cs.hwndParent;
+  title_ = cs.lpszName;
+  m_hWnd = HWND{nextHandle++};
+  handleMap()[m_hWnd.id] = this;
+
+  platform::WindowSpec spec;
+  spec.parent = parent_;
+  spec.rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+  spec.style = style_;
+  spec.title = cs.lpszName;
+  PreCreatePeer(spec);
+  platform::AfxGetHost().CreateWindow(m_hWnd, spec);
+  invalid_ = true;
+  erasePending_ = true;
+
+  if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow();
+    return FALSE;
+  }
+  if (style_ & WS_VISIBLE) ShowWindow((style_ & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+  return TRUE;
+}
+
+std::vector<CWnd*> CWnd::GetChildren() const {
+  std::vector<CWnd*> children;
+  for (const auto& [id, wnd] : handleMap()) {
+    if (wnd->parent_ == m_hWnd && wnd != this) children.push_back(wnd);
+  }
+  return children;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  const HWND self = m_hWnd;
+  // Owned and child windows go before their owner.
+  for (CWnd* child : GetChildren()) {
+    if (FromHandle(child->m_hWnd) == child) child->DestroyWindow();
+  }
+  SendMessage(WM_DESTROY);
+  platform::AfxGetHost().DestroyWindow(self);
+  handleMap().erase(self.id);
+  m_hWnd = HWND{};
+  visible_ = false;
+  // The last step: the window may delete itself here, so nothing of it is touched after.
+  WindowProc(WM_NCDESTROY, 0, 0);
+  return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Kept outside the object: a handler may destroy and delete its own window.
+  currentMessages().push_back(MSG{m_hWnd, message, wParam, lParam});
+  const LRESULT result = Dispatch(message, wParam, lParam);
+  currentMessages().pop_back();
+  return result;
+}
+
+LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_COMMAND:
+    if (OnCommand(wParam, lParam)) return 0;
+    break;
+  case WM_PAINT:
+    if (!invalid_) {
+      // Nothing changed: show the picture as it stands.
+      if (backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
+      return 0;
+    }
+    break;
+  case WM_SIZE:
+    Invalidate(TRUE);
+    break;
+  default:
+    break;
+  }
+  if (const auto* entry = FindEntry(platform::EntryKind::Message, message)) {
+    return entry->thunk(*this, platform::MessageArgs{message, wParam, lParam, nullptr});
+  }
+  return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+  if (currentMessages().empty()) return 0;
+  const MSG msg = currentMessages().back();
+  return DefWindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
+  switch (message) {
+  case WM_CLOSE:
+    DestroyWindow();
+    return 0;
+  case WM_PAINT:
+    BeginPaint();
+    EndPaint();
+    return 0;
+  case WM_NCDESTROY:
+    PostNcDestroy();
+    return 0;
+  default:
+    return 0;
+  }
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = static_cast<UINT>(wParam & 0xFFFF);
+  const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+  // A notification from a control, or a command from a menu, key or tool bar.
+  const int routed = (lParam != 0 && code != 0) ? code : CN_COMMAND;
+  return OnCmdMsg(id, routed, nullptr);
+}
+
+void CWnd::Invalidate(BOOL erase) {
+  InvalidateRect(nullptr, erase);
+}
+
+void CWnd::InvalidateRect(const CRect*, BOOL erase) {
+  if (!m_hWnd) return;
+  // The whole client area is repainted; a part is never worth tracking here.
+  invalid_ = true;
+  erasePending_ = erasePending_ || erase;
+  platform::AfxGetHost().RequestPaint(m_hWnd);
+}
+
+void CWnd::UpdateWindow() {
+  if (m_hWnd && invalid_) SendMessage(WM_PAINT);
+}
+
+Surface& CWnd::BeginPaint() {
+  CRect client;
+  GetClientRect(&client);
+  const int w = std::max(client.Width(), 0);
+  const int h = std::max(client.Height(), 0);
+  const auto background = GetBackgroundColor();
+  if (!backing_ || backing_->width != w || backing_->height != h) {
+    // A new surface has no old pixels: erase it whatever was asked.
+    backing_ = std::make_unique<Surface>(w, h);
+    erasePending_ = true;
+  }
+  if (erasePending_ && background) backing_->fill(PixelFromColor(*background));
+  invalid_ = false;
+  erasePending_ = false;
+  return *backing_;
+}
+
+void CWnd::EndPaint() {
+  if (m_hWnd && backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void (*)(HWND, UINT, UINT_PTR, DWORD)) {
+  if (!m_hWnd) return 0;
+  platform::AfxGetHost().SetTimer(m_hWnd, id, elapse);
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+  if (!m_hWnd) return FALSE;
+  platform::AfxGetHost().KillTimer(m_hWnd, id);
+  return TRUE;
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+  const auto& s = scroll_[barIndex(bar)];
+  return std::max(s.minPos, s.maxPos - std::max(s.page - 1, 0));
+}
+
+void CWnd::ClampScroll(int bar) {
+  auto& s = scroll_[barIndex(bar)];
+  s.pos = std::clamp(s.pos, s.minPos, GetScrollLimit(bar));
+}
+
+void CWnd::PublishScrollBars() const {
+  if (m_hWnd) platform::AfxGetHost().SetScrollBars(m_hWnd, scroll_[0], scroll_[1]);
+}
+
+int CWnd::SetScrollPos(int bar, int pos, BOOL) {
+  auto& s = scroll_[barIndex(bar)];
+  const int previous = s.pos;
+  s.pos = pos;
+  ClampScroll(bar);
+  PublishScrollBars();
+  return previous;
+}
+
+int CWnd::GetScrollPos(int bar) const {
+  return scroll_[barIndex(bar)].pos;
+}
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL) {
+  auto& s = scroll_[barIndex(bar)];
+  s.minPos = minPos;
+  s.maxPos = maxPos;
+  ClampScroll(bar);
+  PublishScrollBars();
+}
+
+void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
+  const auto& s = scroll_[barIndex(bar)];
+  if (minPos) *minPos = s.minPos;
+  if (maxPos) *maxPos = s.maxPos;
+}
+
+void CWnd::SetScrollPage(int bar, int page) {
+  scroll_[barIndex(bar)].page = std::max(page, 0);
+  ClampScroll(bar);
+  PublishScrollBars();
+}
+
+void CWnd::ShowScrollBar(int bar, BOOL show) {
+  scroll_[barIndex(bar)].visible = show != FALSE;
+  PublishScrollBars();
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+  const CSize size = m_hWnd ? platform::AfxGetHost().GetClientSize(m_hWnd) : CSize{};
+  *rect = CRect(0, 0, size.cx, size.cy);
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+  *rect = m_hWnd ? platform::AfxGetHost().GetWindowRect(m_hWnd) : CRect{};
+}
+
+void CWnd::MoveWindow(const CRect& rect, BOOL) {
+  if (m_hWnd) platform::AfxGetHost().MoveWindow(m_hWnd, rect);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+  if (!m_hWnd) return;
+  CWnd* owner = alternateOwner ? alternateOwner : GetOwner();
+  CRect area = platform::AfxGetHost().GetWorkArea();
+  if (owner && owner->IsWindowVisible()) owner->GetWindowRect(&area);
+  CRect self;
+  GetWindowRect(&self);
+  const int x = area.left + (area.Width() - self.Width()) / 2;
+  const int y = area.top + (area.Height() - self.Height()) / 2;
+  MoveWindow(CRect(x, y, x + self.Width(), y + self.Height()));
+}
+
+BOOL CWnd::ShowWindow(int showCommand) {
+  const BOOL wasVisible = visible_;
+  if (!m_hWnd) return FALSE;
+  visible_ = showCommand != SW_HIDE;
+  platform::AfxGetHost().ShowWindow(m_hWnd, showCommand);
+  return wasVisible;
+}
+
+void CWnd::SetWindowText(std::string_view text) {
+  title_ = text;
+  if (m_hWnd) platform::AfxGetHost().SetWindowText(m_hWnd, text);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  const BOOL wasDisabled = !enabled_;
+  enabled_ = enable != FALSE;
+  if (m_hWnd) platform::AfxGetHost().EnableWindow(m_hWnd, enabled_);
+  return wasDisabled;
+}
+
+void CWnd::SetFocus() {
+  if (m_hWnd) platform::AfxGetHost().SetFocus(m_hWnd);
+}
+
+CWnd* CWnd::GetParent() const {
+  return FromHandle(parent_);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  for (CWnd* child : GetChildren()) {
+    if (child->GetDlgCtrlID() == id) return child;
+  }
+  return nullptr;
+}
