@@ -70,7 +70,8 @@ constexpr std::array<std::string_view, kCardCount> kUprightMeanings = {
     "The Queen of Wands.\n A dark woman, countrywoman, friendly, chaste, loving, honourable; well "
     "disposed towards the Querent; also love of money, or a certain success in business.",
     "The King of Wands.\n Dark man, friendly, countryman, generally married, honest and "
-    "conscientious; always honesty, and may mean news concerning an unexpected heritage.",
+    "conscientious; the card always signifies honesty, and may mean news concerning an unexpected "
+    "heritage.",
     // Pentacles
     "The ace of Pentacles.\n Perfect contentment, felicity, ecstasy; also speedy intelligence; "
     "gold; the most favourable of all cards.",
@@ -282,8 +283,8 @@ constexpr std::array<std::string_view, kCardCount> kReversedMeanings = {
     "The Star, reversed.\n Arrogance, haughtiness, impotence.",
     "The Moon, reversed.\n Instability, inconstancy, silence, lesser degrees of deception and "
     "error.",
-    "The Sun, reversed.\n Material happiness, fortunate marriage, contentment, the same in a "
-    "lesser sense.",
+    "The Sun, reversed.\n The same in a lesser sense; a lesser material happiness, fortunate "
+    "marriage, contentment.",
     "The Last Judgment, reversed.\n Weakness, pusillanimity, simplicity; also deliberation, "
     "decision, sentence.",
     "The world, reversed.\n Inertia, fixity, stagnation, permanence.",
