@@ -1,12 +1,39 @@
 // Draws every picture of Quorvel: quorvel_artwork <checkout> <folder for the contact sheet>.
+#include "deck/Catalogue.h"
+#include "tools/artwork/ContactSheet.h"
+#include "tools/artwork/Faces.h"
 #include "tools/artwork/Output.h"
 #include "tools/artwork/Slots.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
+using namespace artwork;
+
+namespace {
+
+std::string Label(const std::string& what, int number) {
+  return what + " / " + std::to_string(number);
+}
+
+void DrawDeck(const fs::path& pictures, const fs::path& sheetFolder) {
+  std::vector<SheetEntry> sheet;
+  for (int i = 0; i < catalogue::kCardCount; ++i) {
+    const int number = catalogue::kCardBitmap[std::size_t(i)];
+    Image face = DrawFace(i);
+    SavePicture(pictures, number, face, 8);
+    sheet.push_back({std::move(face), Label(std::to_string(i), number)});
+  }
+  Image slot = BlankSlot();
+  SavePicture(pictures, catalogue::IDB_BLANK_SLOT, slot, 4);
+  sheet.push_back({std::move(slot), Label("slot", catalogue::IDB_BLANK_SLOT)});
+  WriteContactSheet(sheetFolder / "contact-sheet.png", sheet, 14);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,8 +43,9 @@ int main(int argc, char** argv) {
   try {
     const fs::path pictures = fs::path(argv[1]) / "res" / "pictures";
     fs::create_directories(pictures);
-    artwork::SavePicture(pictures, 249, artwork::CrossingCanvas(), 4);
-    artwork::SavePicture(pictures, 152, artwork::BlankSlot(), 4);
+    fs::create_directories(argv[2]);
+    SavePicture(pictures, 249, CrossingCanvas(), 4);
+    DrawDeck(pictures, argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artwork: %s\n", e.what());
     return 1;

@@ -1,0 +1,40 @@
+// Trump names are set in capitals, in the old manner, from the catalogue's own spelling.
+#include "tools/artwork/MajorCards.h"
+
+#include "tools/artwork/Canvas.h"
+#include "tools/artwork/CardFrame.h"
+#include "tools/artwork/MajorEmblems.h"
+
+#include <cctype>
+
+namespace artwork {
+
+std::string RomanNumeral(int n) {
+  if (n == 0) return "0";
+  static constexpr std::pair<int, const char*> kDigits[] = {
+      {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+  std::string out;
+  for (const auto& [value, letters] : kDigits)
+    for (; n >= value; n -= value)
+      out += letters;
+  return out;
+}
+
+Image DrawMajorCard(int trump, std::string_view name) {
+  Canvas canvas(kCardWidth, kCardHeight);
+  cairo_t* cr = canvas.cr();
+  DrawFrame(cr, kTrumpScheme);
+  cairo_save(cr);
+  cairo_rectangle(cr, kTrumpFieldBox.x, kTrumpFieldBox.y, kTrumpFieldBox.w, kTrumpFieldBox.h);
+  cairo_clip(cr);
+  EmblemOf(trump)(cr);
+  cairo_restore(cr);
+  DrawNumeralBand(cr, RomanNumeral(trump), kTrumpScheme);
+  std::string caption(name);
+  for (char& c : caption)
+    c = char(std::toupper(static_cast<unsigned char>(c)));
+  DrawCaptionBand(cr, caption, kTrumpScheme);
+  return canvas.ToImage();
+}
+
+} // namespace artwork

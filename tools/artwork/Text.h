@@ -1,0 +1,30 @@
+// Lettering that fits its box: shrinks to a smallest size, then breaks into two lines.
+#pragma once
+
+#include "tools/artwork/Image.h"
+
+#include <cairo.h>
+#include <string_view>
+
+namespace artwork {
+
+struct Font {
+  const char* family = "DejaVu Serif";
+  bool bold = true;
+  double size = 11;   // the size tried first
+  double minSize = 8; // the smallest before a line is broken
+};
+
+struct Box {
+  double x, y, w, h;
+};
+
+// Centred in the box, in one line if it fits at minSize or larger, otherwise in two.
+void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
+                    Rgb colour);
+
+// One line centred on (cx, baseline) at the given size; returns its width.
+double DrawCentredLine(cairo_t* cr, std::string_view text, double cx, double baseline,
+                       const Font& font, double size, Rgb colour);
+
+} // namespace artwork
