@@ -1,0 +1,61 @@
+# quorvel_embed_bitmaps: compiles every <number>.bmp of a folder into byte arrays and a table.
+# quorvel_embed_bitmaps(<sources-var> DIR <folder> NAMESPACE <ns> FUNCTION <name>) sets
+# <sources-var> to the generated sources; <ns>::<name>() then gives the table as a span.
+function(quorvel_embed_bitmaps sources_var)
+  cmake_parse_arguments(E "" "DIR;NAMESPACE;FUNCTION" "" ${ARGN})
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/WriteBitmapSource.cmake)
+  file(GLOB files CONFIGURE_DEPENDS ${E_DIR}/*.bmp)
+  set(gen ${CMAKE_CURRENT_BINARY_DIR}/embedded_${E_FUNCTION})
+  set(sources ${gen}/${E_FUNCTION}Table.cpp)
+  set(declarations "")
+  set(entries "")
+  set(ids "")
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME_WE)
+    if(NOT name MATCHES "^[0-9]+$")
+      message(WARNING "${file}: a picture is named by its number; skipped")
+      continue()
+    endif()
+    math(EXPR id "${name}") # 0249 and 249 are the same number
+    if(id IN_LIST ids)
+      message(FATAL_ERROR "${file}: picture ${id} is there twice")
+    endif()
+    list(APPEND ids ${id})
+    set(source ${gen}/Bitmap${id}.cpp)
+    add_custom_command(OUTPUT ${source}
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${source} -DNAMESPACE=${E_NAMESPACE}
+              -DID=${id} -P ${script}
+      DEPENDS ${file} ${script}
+      COMMENT "Embedding picture ${id}"
+      VERBATIM)
+    list(APPEND sources ${source})
+    string(APPEND declarations
+      "extern const std::uint8_t kBitmap${id}[];\nextern const std::size_t kBitmap${id}Size;\n")
+    string(APPEND entries "      {${id}, {embedded::kBitmap${id}, embedded::kBitmap${id}Size}},\n")
+  endforeach()
+
+  if(entries STREQUAL "")
+    set(body "  return {};")
+  else()
+    set(body "  static const platform::BitmapResource table[] = {\n${entries}  };\n  return table;")
+  endif()
+  # Rewritten only when the list changes, so a reconfigure rebuilds nothing.
+  file(CONFIGURE OUTPUT ${gen}/${E_FUNCTION}Table.cpp CONTENT
+"// The pictures of ${E_DIR}, by number: generated, do not edit.
+#include \"platform/base/ResourceTypes.h\"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace ${E_NAMESPACE}::embedded {
+${declarations}} // namespace ${E_NAMESPACE}::embedded
+
+namespace ${E_NAMESPACE} {
+std::span<const platform::BitmapResource> ${E_FUNCTION}() {
+${body}
+}
+} // namespace ${E_NAMESPACE}
+" @ONLY)
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
