@@ -2,7 +2,9 @@
 #include "deck/Catalogue.h"
 #include "tools/artwork/ContactSheet.h"
 #include "tools/artwork/Faces.h"
+#include "tools/artwork/Icons.h"
 #include "tools/artwork/Output.h"
+#include "tools/artwork/Pictures.h"
 #include "tools/artwork/Slots.h"
 
 #include <cstdio>
@@ -27,6 +29,9 @@ void DrawDeck(const fs::path& pictures, const fs::path& sheetFolder) {
     SavePicture(pictures, number, face, 8);
     sheet.push_back({std::move(face), Label(std::to_string(i), number)});
   }
+  Image back = DrawCardBack();
+  SavePicture(pictures, catalogue::IDB_CARD_BACK, back, 8);
+  sheet.push_back({std::move(back), Label("back", catalogue::IDB_CARD_BACK)});
   Image slot = BlankSlot();
   SavePicture(pictures, catalogue::IDB_BLANK_SLOT, slot, 4);
   sheet.push_back({std::move(slot), Label("slot", catalogue::IDB_BLANK_SLOT)});
@@ -46,6 +51,17 @@ int main(int argc, char** argv) {
     fs::create_directories(argv[2]);
     SavePicture(pictures, 249, CrossingCanvas(), 4);
     DrawDeck(pictures, argv[2]);
+    SavePicture(pictures, 142, DrawGoblet(), 24);
+    SavePicture(pictures, 143, DrawDisc(), 24);
+    SavePicture(pictures, 144, DrawLyingSword(), 8);
+    SavePicture(pictures, 145, DrawLyingWand(), 24);
+    SavePicture(pictures, 102, DrawSplash(), 24);
+    SavePicture(pictures, 130, DrawPortrait(), 8);
+    SavePicture(pictures, 129, DrawToolBar(), 4);
+    const fs::path icons = fs::path(argv[1]) / "res" / "icons";
+    fs::create_directories(icons);
+    WriteStarIcons(icons, 128);
+    WriteStarIcons(icons, 129);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artwork: %s\n", e.what());
     return 1;
