@@ -1,0 +1,166 @@
+// The committed artwork: every picture the program uses, at its size and depth, decodable.
+#include "deck/Catalogue.h"
+#include "platform/gdi/BmpDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const fs::path kRes = QUORVEL_RES_DIR;
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+Bytes Picture(int number) {
+  return ReadFile(kRes / "pictures" / (std::to_string(number) + ".bmp"));
+}
+
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+std::uint32_t U16(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8;
+}
+
+struct Expected {
+  int number;
+  int minWidth, maxWidth, minHeight, maxHeight;
+  int bits;
+};
+
+std::ostream& operator<<(std::ostream& os, const Expected& e) {
+  return os << "picture " << e.number;
+}
+
+std::vector<Expected> EveryPicture() {
+  std::vector<Expected> all;
+  for (const int face : catalogue::kCardBitmap)
+    all.push_back({face, 120, 121, 200, 203, 8});
+  all.insert(all.end(), {
+                            {catalogue::IDB_BLANK_SLOT, 120, 120, 200, 200, 4},
+                            {catalogue::IDB_CARD_BACK, 120, 120, 200, 200, 8},
+                            {249, 201, 201, 121, 121, 4},
+                            {142, 37, 37, 70, 70, 24},
+                            {143, 35, 35, 35, 35, 24},
+                            {144, 160, 160, 32, 32, 8},
+                            {145, 175, 175, 25, 25, 24},
+                            {102, 520, 520, 317, 317, 24},
+                            {130, 119, 119, 177, 177, 8},
+                            {129, 32, 32, 15, 15, 4},
+                        });
+  return all;
+}
+
+Surface Decoded(int number) {
+  const auto surface = platform::DecodeBmp(Picture(number));
+  if (!surface) throw std::runtime_error("picture " + std::to_string(number) + " does not decode");
+  return *surface;
+}
+
+std::uint32_t Rgb(int r, int g, int b) {
+  return std::uint32_t(r) << 16 | g << 8 | b;
+}
+
+class PictureFile : public testing::TestWithParam<Expected> {};
+
+TEST_P(PictureFile, IsAnUncompressedBottomUpBmpOfItsSizeAndDepth) {
+  const Expected e = GetParam();
+  const Bytes b = Picture(e.number);
+  ASSERT_GE(b.size(), 54u) << "missing or truncated";
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[1], 'M');
+  EXPECT_EQ(U32(b, 2), b.size());
+  EXPECT_EQ(U32(b, 14), 40u) << "BITMAPINFOHEADER";
+  const int width = int(U32(b, 18)), height = int(U32(b, 22));
+  EXPECT_GE(width, e.minWidth);
+  EXPECT_LE(width, e.maxWidth);
+  EXPECT_GE(height, e.minHeight) << "a positive height: rows bottom-up";
+  EXPECT_LE(height, e.maxHeight);
+  EXPECT_EQ(U16(b, 26), 1u) << "planes";
+  EXPECT_EQ(int(U16(b, 28)), e.bits);
+  EXPECT_EQ(U32(b, 30), 0u) << "BI_RGB";
+  const std::uint32_t palette = e.bits <= 8 ? 4u << e.bits : 0;
+  EXPECT_EQ(U32(b, 10), 54 + palette) << "pixels right after the palette";
+  const std::uint32_t stride = (std::uint32_t(width) * e.bits + 31) / 32 * 4;
+  EXPECT_EQ(b.size(), 54 + palette + stride * std::uint32_t(height));
+
+  const auto surface = platform::DecodeBmp(b);
+  ASSERT_TRUE(surface.has_value());
+  EXPECT_EQ(surface->width, width);
+  EXPECT_EQ(surface->height, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, PictureFile, testing::ValuesIn(EveryPicture()));
+
+TEST(Artwork, TheFacesArePairwiseDifferent) {
+  std::vector<Surface> faces;
+  for (const int number : catalogue::kCardBitmap)
+    faces.push_back(Decoded(number));
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size(); ++j)
+      EXPECT_NE(faces[i], faces[j]) << "cards " << i << " and " << j << " look alike";
+}
+
+TEST(Artwork, TheBackIsTheSameAfterAHalfTurn) {
+  const Surface back = Decoded(catalogue::IDB_CARD_BACK);
+  for (int y = 0; y < back.height; ++y)
+    for (int x = 0; x < back.width; ++x)
+      ASSERT_EQ(back.at(x, y), back.at(back.width - 1 - x, back.height - 1 - y))
+          << "at " << x << ", " << y;
+}
+
+TEST(Artwork, TheCrossingCanvasIsPureRed) {
+  const Surface canvas = Decoded(249);
+  for (const std::uint32_t p : canvas.pixels)
+    ASSERT_EQ(p, Rgb(255, 0, 0));
+}
+
+TEST(Artwork, TheBlankSlotIsWhiteInsideABlackOutline) {
+  const Surface slot = Decoded(catalogue::IDB_BLANK_SLOT);
+  for (const auto& [x, y] : {std::pair{0, 0}, {119, 0}, {0, 199}, {119, 199}, {60, 0}, {0, 100}})
+    EXPECT_EQ(slot.at(x, y), Rgb(0, 0, 0)) << x << ", " << y;
+  for (int y = 3; y < 197; ++y)
+    for (int x = 3; x < 117; ++x)
+      ASSERT_EQ(slot.at(x, y), Rgb(255, 255, 255)) << x << ", " << y;
+}
+
+// The dialog's pictures sit on its flat grey, so their corners must be that grey exactly.
+TEST(Artwork, DialogAndToolBarPicturesStandOnTheFlatGrey) {
+  for (const int number : {142, 143, 144, 145, 129}) {
+    const Surface s = Decoded(number);
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {s.width - 1, 0}, {0, s.height - 1}, {s.width - 1, s.height - 1}})
+      EXPECT_EQ(s.at(x, y), Rgb(192, 192, 192)) << "picture " << number << " at " << x << ", " << y;
+  }
+}
+
+TEST(Artwork, IconsExistAtBothSizesAsPngWithAlpha) {
+  for (const int number : {128, 129})
+    for (const std::uint32_t size : {32u, 16u}) {
+      const Bytes b =
+          ReadFile(kRes / "icons" / (std::to_string(number) + "-" + std::to_string(size) + ".png"));
+      ASSERT_GE(b.size(), 33u) << number << "-" << size;
+      EXPECT_EQ(Bytes(b.begin(), b.begin() + 8),
+                (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+      auto be32 = [&](std::size_t at) {
+        return std::uint32_t(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+      };
+      EXPECT_EQ(be32(16), size) << "width";
+      EXPECT_EQ(be32(20), size) << "height";
+      EXPECT_EQ(b[25], 6) << "RGBA, so the star stands on a transparent ground";
+    }
+}
+
+} // namespace
