@@ -59,7 +59,7 @@ Image DrawLyingSword() {
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, 80, 16);
   cairo_rotate(cr, -std::numbers::pi / 2); // point up turns to point left
-  cairo_scale(cr, 0.36, 1);                 // slimmer, so the guard fits the height
+  cairo_scale(cr, 0.36, 1);                // slimmer, so the guard fits the height
   DrawSword(cr, 0, 0, 152);
   return canvas.ToImage();
 }

@@ -50,13 +50,17 @@ void Rays(cairo_t* cr, double cx, double cy, double inner, double outer, int cou
 void DrawFool(cairo_t* cr) {
   Sky(cr, 0xCFE6F7, 0xFBF4E2);
   // A jester's cap: three drooping points in motley, bells at their tips.
-  const Rgb colours[] = {{200, 50, 40}, {230, 180, 40}, {60, 140, 70}};
-  const double tips[][2] = {{22, 92}, {60, 42}, {98, 92}};
+  const Rgb colours[] = {{200, 50, 40}, {60, 140, 70}, {230, 180, 40}};
+  // Each point: base left, two controls, tip, two controls, base right.
+  const double horns[][14] = {{28, 120, 22, 100, 8, 92, 18, 76, 36, 84, 48, 100, 56, 120},
+                              {92, 120, 98, 100, 112, 92, 102, 76, 84, 84, 72, 100, 64, 120},
+                              {42, 120, 42, 90, 52, 64, 60, 46, 68, 64, 78, 90, 78, 120}};
+  const double tips[][2] = {{18, 76}, {102, 76}, {60, 46}};
   for (int i = 0; i < 3; ++i) {
-    const double tx = tips[i][0], ty = tips[i][1];
-    cairo_move_to(cr, 30 + i * 20, 122);
-    cairo_curve_to(cr, 36 + i * 16, 90, tx + (i - 1) * -10, ty - 14, tx, ty);
-    cairo_curve_to(cr, tx + (i - 1) * -6, ty + 10, 48 + i * 10, 96, 46 + i * 14, 122);
+    const double* h = horns[i];
+    cairo_move_to(cr, h[0], h[1]);
+    cairo_curve_to(cr, h[2], h[3], h[4], h[5], h[6], h[7]);
+    cairo_curve_to(cr, h[8], h[9], h[10], h[11], h[12], h[13]);
     cairo_close_path(cr);
     FillOutline(cr, colours[i], kInk);
   }
