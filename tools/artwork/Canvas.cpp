@@ -84,6 +84,17 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void FillGlow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha) {
+  const double r = colour.r / 255.0, g = colour.g / 255.0, b = colour.b / 255.0;
+  cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, radius * 0.12, cx, cy, radius);
+  cairo_pattern_add_color_stop_rgba(glow, 0, r, g, b, alpha);
+  cairo_pattern_add_color_stop_rgba(glow, 1, r, g, b, 0);
+  cairo_set_source(cr, glow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+}
+
 void FillOutline(cairo_t* cr, Rgb fill, Rgb line, double width) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);

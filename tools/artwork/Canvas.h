@@ -33,6 +33,8 @@ void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 Rgb Mix(Rgb a, Rgb b, double t); // t = 0 gives a, 1 gives b
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A warm light fading out from the centre to the radius.
+void FillGlow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha);
 // Fills the current path, then strokes it with a line of the given width.
 void FillOutline(cairo_t* cr, Rgb fill, Rgb line, double width = 1.0);
 

@@ -77,13 +77,7 @@ void DrawHermit(cairo_t* cr) {
   SetColour(cr, kInk);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  cairo_arc(cr, 62, 112, 46, 0, 2 * kPi);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(62, 104, 6, 62, 104, 46);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.6, 0.75);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.6, 0);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  FillGlow(cr, 62, 104, 46, {255, 237, 153}, 0.75);
   cairo_move_to(cr, 50, 74);
   cairo_line_to(cr, 74, 74);
   cairo_line_to(cr, 62, 64);

@@ -48,13 +48,7 @@ Image DrawSplash() {
   cairo_t* cr = canvas.cr();
   NightSky(cr, w, h);
   // The Star, a little enlarged, leaning against a soft glow.
-  cairo_arc(cr, 110, 158, 150, 0, 2 * std::numbers::pi);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(110, 158, 20, 110, 158, 150);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.35);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  FillGlow(cr, 110, 158, 150, {255, 230, 153}, 0.35);
   cairo_save(cr);
   cairo_translate(cr, 35, 33);
   cairo_scale(cr, 1.25, 1.25);
