@@ -1,6 +1,7 @@
 // CWnd: creation, destruction, the message path, painting, timers, scroll bars and geometry.
 #include "platform/ui/Wnd.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/gdi/Surface.h"
 
 #include <algorithm>
@@ -221,6 +222,26 @@ Surface& CWnd::BeginPaint() {
   invalid_ = false;
   erasePending_ = false;
   return *backing_;
+}
+
+void CWnd::ScrollWindow(int dx, int dy) {
+  if (!m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  const int w = client.Width();
+  const int h = client.Height();
+  // A surface of another size is made anew (and erased) at the next paint anyway.
+  if (backing_ && backing_->width == w && backing_->height == h) {
+    CDC dc(*backing_);
+    dc.BitBlt(dx, dy, w, h, &dc, 0, 0, SRCCOPY);
+    if (const auto background = GetBackgroundColor()) {
+      if (dx > 0) dc.FillSolidRect(0, 0, std::min(dx, w), h, *background);
+      if (dx < 0) dc.FillSolidRect(std::max(w + dx, 0), 0, w, h, *background);
+      if (dy > 0) dc.FillSolidRect(0, 0, w, std::min(dy, h), *background);
+      if (dy < 0) dc.FillSolidRect(0, std::max(h + dy, 0), w, h, *background);
+    }
+  }
+  InvalidateRect(nullptr, FALSE);
 }
 
 void CWnd::EndPaint() {

@@ -55,6 +55,9 @@ public:
   Surface& BeginPaint();
   void EndPaint();
   const Surface* GetBackingSurface() const { return backing_.get(); }
+  // Moves the shown picture by (dx, dy), fills the strip it uncovers with the background and
+  // asks for a repaint without erasing, as a scrolled window keeps what is still in view.
+  void ScrollWindow(int dx, int dy);
 
   // Timers.
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void (*callback)(HWND, UINT, UINT_PTR, DWORD));
