@@ -42,15 +42,29 @@ std::map<int, Bytes> TableOf(std::span<const platform::BitmapResource> table) {
   return embedded;
 }
 
+std::vector<int> NumbersOf(const std::map<int, Bytes>& pictures) {
+  std::vector<int> numbers;
+  for (const auto& [id, bytes] : pictures)
+    numbers.push_back(id);
+  return numbers;
+}
+
+// Numbers first, then bytes picture by picture, so that a failure names the picture.
+void ExpectSame(const std::map<int, Bytes>& embedded, const std::map<int, Bytes>& files) {
+  ASSERT_EQ(NumbersOf(embedded), NumbersOf(files)) << "a picture added since the last build?";
+  for (const auto& [id, bytes] : files)
+    EXPECT_TRUE(embedded.at(id) == bytes) << "picture " << id;
+}
+
 TEST(EmbeddedBitmapsTest, HoldEveryFileByNumberByteForByte) {
   const auto files = FilesIn(QUORVEL_FIXTURE_PICTURES);
   ASSERT_EQ(files.size(), 2u) << "the fixtures: a small picture and every byte value";
-  EXPECT_EQ(TableOf(restest::FixtureBitmaps()), files);
+  ExpectSame(TableOf(restest::FixtureBitmaps()), files);
 }
 
 TEST(ProgramResourcesTest, CarryEveryPictureOfTheProgramAndEachDecodes) {
   const auto& set = res::ProgramResources();
-  EXPECT_EQ(TableOf(set.bitmaps), FilesIn(QUORVEL_PROGRAM_PICTURES));
+  ExpectSame(TableOf(set.bitmaps), FilesIn(QUORVEL_PROGRAM_PICTURES));
 
   platform::ScopedResourceSet scope(set);
   for (const auto& bitmap : set.bitmaps) {
