@@ -1,10 +1,14 @@
-// CQuorvelView: the spread view; so far the drawing of one card picture, which needs no view.
+// CQuorvelView: the spread view. Paints the eleven card places of the Celtic cross from
+// theDeck, holds the scroll targets and the raised card of a reading, and prints the spread.
 #pragma once
 
 #include "deck/Catalogue.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/ScrollView.h"
 
-class CQuorvelView {
+#include <array>
+
+class CQuorvelView : public CScrollView {
 public:
   // How a picture is drawn; the deck's reversed flag (0 or 1) is one of these as it stands.
   using CardTransform = int;
@@ -15,7 +19,45 @@ public:
   // The red ground of the crossing card, 201 x 121; its size is the size of a crossing block.
   static constexpr catalogue::BitmapId IDB_CROSSING_CANVAS = 249;
 
+  // Which card a paint draws once more, on top, after the normal order.
+  using RaiseMode = int;
+  static constexpr RaiseMode RaiseNone = 0;
+  static constexpr RaiseMode RaiseSubject = 1; // the subject card
+  static constexpr RaiseMode RaiseCover = 2;   // position 1, the card that covers the subject
+
+  // Logical pixels, MM_TEXT. At the home position the spread centre shows at client (250, 100).
+  static constexpr CSize kScrollArea{2000, 2000};
+  static constexpr CPoint kSpreadCentre{1000, 1000}; // the subject card's top-left corner
+  static constexpr CPoint kHomeScroll{750, 900};
+  static constexpr int kScrollTargets = 9; // positions 2 to 10
+
+  CQuorvelView();
+  ~CQuorvelView() override = default;
+
   // Draws the picture with its block's top-left corner at logical (x, y) of pDC. Any transform
   // but Reversed and Crossing draws upright; a number that names no picture draws nothing.
   static void DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC, CardTransform transform);
+
+  // Added to kHomeScroll, element k gives the scroll target of position k + 2.
+  std::array<int, kScrollTargets> scrollDeltaY;
+  std::array<int, kScrollTargets> scrollDeltaX;
+  RaiseMode raiseMode;
+  int subjectSuit;  // a catalogue::Suit; the reading writes it before it reads it
+  int subjectCourt; // a catalogue::CourtRank, likewise
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, void* hintObject) override;
+  void OnDraw(CDC* pDC) override;
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+protected:
+  static const platform::MessageMap* GetThisMessageMap();
+  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+private:
+  // One place of the spread as it is painted now, from the deck.
+  static void DrawPlace(int place, CDC* pDC);
 };

@@ -1,0 +1,111 @@
+// CQuorvelView: the layout of the cross, the paint order, the scroll targets and printing.
+#include "view/QuorvelView.h"
+
+#include "deck/CardDeck.h"
+#include "platform/ui/StandardIds.h"
+
+namespace {
+
+// How a place's picture is turned.
+enum class Turn { Upright, DeckFlag, Crossing };
+
+struct Place {
+  CPoint offset; // of the block's top-left corner from the spread centre
+  Turn turn;
+};
+
+// The Celtic cross, roughly to scale (top-left corners in logical pixels). 0 is the subject
+// card; 1 lies on it 10 pixels right and down, so a strip of 0 shows along its top and left;
+// the crossing block 2 lies across both, centred on 0.
+//
+//    x:  800      1000     1200       1450
+//  y 685                              +----+
+//    770          +----+              | 10 |
+//                 | 3  |              +----+
+//    895          +----+              | 9  |
+//   1000 +----+   +-+----+   +----+   +----+
+//        | 6  | +=|=|=2==|=+ | 5  |   +----+
+//        |    | +=|=|====|=+ |    |   | 8  |
+//        +----+   +-| 1  |   +----+   +----+
+//                   +----+            +----+
+//   1230          +----+              | 7  |
+//                 | 4  |              +----+
+//                 +----+
+//
+// Painted in this order, the table's; the raised card, if any, after all of them.
+constexpr std::array<Place, catalogue::kSpreadPlaces> kPlaces = {{
+    {{0, 0}, Turn::Upright},       // 0, the subject card
+    {{10, 10}, Turn::DeckFlag},    // 1, covers it
+    {{-40, 40}, Turn::Crossing},   // 2, crosses it, whatever its flag
+    {{0, -230}, Turn::DeckFlag},   // 3, above
+    {{0, 230}, Turn::DeckFlag},    // 4, below
+    {{200, 0}, Turn::DeckFlag},    // 5, right
+    {{-200, 0}, Turn::DeckFlag},   // 6, left
+    {{450, 315}, Turn::DeckFlag},  // 7, the column's foot
+    {{450, 105}, Turn::DeckFlag},  // 8
+    {{450, -105}, Turn::DeckFlag}, // 9
+    {{450, -315}, Turn::DeckFlag}, // 10, the column's head
+}};
+
+} // namespace
+
+const platform::MessageMap* CQuorvelView::GetThisMessageMap() {
+  static constexpr std::array kEntries = {
+      ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
+      ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
+      ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
+  };
+  static const platform::MessageMap map{CScrollView::GetThisMessageMap(), kEntries};
+  return &map;
+}
+
+CQuorvelView::CQuorvelView() : raiseMode(RaiseNone) {
+  // Scrolling to position 3 to 10 brings its card where the subject card shows at home: the
+  // delta is the place's offset. Position 2 lies on the subject card, so home is its target.
+  for (int k = 0; k < kScrollTargets; ++k) {
+    const int position = k + 2;
+    const CPoint delta = position == 2 ? CPoint{} : kPlaces[position].offset;
+    scrollDeltaX[k] = delta.x;
+    scrollDeltaY[k] = delta.y;
+  }
+}
+
+BOOL CQuorvelView::PreCreateWindow(CREATESTRUCT& cs) {
+  return CScrollView::PreCreateWindow(cs);
+}
+
+void CQuorvelView::OnInitialUpdate() {
+  CScrollView::OnInitialUpdate();
+  SetScrollSizes(MM_TEXT, kScrollArea, sizeDefault, sizeDefault);
+  // Straight onto the bars, vertical first; the first paint takes the position from them.
+  SetScrollPos(SB_VERT, kHomeScroll.y, TRUE);
+  SetScrollPos(SB_HORZ, kHomeScroll.x, TRUE);
+}
+
+void CQuorvelView::OnUpdate(CView* sender, LPARAM hint, void* hintObject) {
+  CScrollView::OnUpdate(sender, hint, hintObject);
+}
+
+void CQuorvelView::DrawPlace(int place, CDC* pDC) {
+  const Place& p = kPlaces[place];
+  const CPoint at = kSpreadCentre + p.offset;
+  const CardTransform transform = p.turn == Turn::Upright    ? Upright
+                                  : p.turn == Turn::Crossing ? Crossing
+                                                             : theDeck.GetReversed(place);
+  DrawCard(at.x, at.y, theDeck.GetDisplayBitmap(place), pDC, transform);
+}
+
+void CQuorvelView::OnDraw(CDC* pDC) {
+  for (int place = 0; place < catalogue::kSpreadPlaces; ++place)
+    DrawPlace(place, pDC);
+  if (raiseMode == RaiseSubject) DrawPlace(0, pDC);
+  if (raiseMode == RaiseCover) DrawPlace(1, pDC);
+}
+
+BOOL CQuorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
+  return DoPreparePrinting(pInfo);
+}
+
+void CQuorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CQuorvelView::OnEndPrinting(CDC*, CPrintInfo*) {}
