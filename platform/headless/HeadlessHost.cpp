@@ -1,0 +1,429 @@
+// The headless host: window records, sizes, painting, frames and controls, and the queries.
+#include "platform/headless/HeadlessHost.h"
+
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Wnd.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// Dialog units to pixels with fixed base units, the same on every machine.
+int DluX(int x) {
+  return x * 6 / 4;
+}
+int DluY(int y) {
+  return y * 13 / 8;
+}
+
+LPARAM SizeParam(CSize size) {
+  return static_cast<LPARAM>((size.cx & 0xFFFF) | ((size.cy & 0xFFFF) << 16));
+}
+
+bool FillsParent(const HeadlessWindow& w) {
+  return w.kind() == WindowKind::View || w.kind() == WindowKind::MDIChild;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost() {
+  AfxSetHost(this);
+}
+
+HeadlessHost::~HeadlessHost() {
+  AfxSetHost(nullptr);
+}
+
+HeadlessWindow* HeadlessHost::Find(HWND hwnd) {
+  const auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessWindow* HeadlessHost::Find(HWND hwnd) const {
+  const auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+HeadlessWindow* HeadlessHost::FindOrFail(HWND hwnd, std::string_view what) {
+  HeadlessWindow* w = Find(hwnd);
+  if (!w) Fail(std::string(what) + " on window #" + std::to_string(hwnd.id) + ", which is gone");
+  return w;
+}
+
+std::string HeadlessHost::CaptionOf(HWND hwnd) const {
+  const HeadlessWindow* w = Find(hwnd);
+  if (!w) return "#" + std::to_string(hwnd.id);
+  if (!w->title.empty()) return w->title;
+  if (w->spec.dialog) return std::string(w->spec.dialog->caption);
+  return "#" + std::to_string(hwnd.id);
+}
+
+// --- Windows -----------------------------------------------------------------------------------
+
+void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
+  HeadlessWindow w;
+  w.hwnd = hwnd;
+  w.spec = spec;
+  w.title = spec.title;
+  w.rect = spec.rect;
+  w.enabled = (spec.style & WS_DISABLED) == 0;
+  const HeadlessWindow* parent = Find(spec.parent);
+  switch (spec.kind) {
+  case WindowKind::MDIFrame:
+    if (w.rect.IsRectEmpty()) w.rect = workArea_;
+    break;
+  case WindowKind::MDIChild:
+  case WindowKind::View:
+    if (parent) w.rect = CRect(CPoint{}, parent->client);
+    break;
+  case WindowKind::Dialog:
+    if (const DialogTemplate* t = spec.dialog) {
+      if (w.title.empty()) w.title = t->caption;
+      w.rect = CRect(DluX(t->x), DluY(t->y), DluX(t->x + t->cx), DluY(t->y + t->cy));
+      // Template positions count from the owner's corner unless they are absolute.
+      if (parent && !(t->style & DS_ABSALIGN)) {
+        const CRect owner = GetWindowRect(spec.parent);
+        w.rect.OffsetRect(owner.left, owner.top);
+      }
+    }
+    break;
+  case WindowKind::Control:
+    if (const DialogControl* c = spec.control) {
+      w.rect = CRect(DluX(c->x), DluY(c->y), DluX(c->x + c->cx), DluY(c->y + c->cy));
+      if (w.title.empty()) w.title = c->text;
+    }
+    break;
+  case WindowKind::Popup:
+    break;
+  }
+  w.client = w.rect.Size();
+  if (spec.control) {
+    w.controlId = spec.control->id;
+  } else if (const CWnd* wnd = CWnd::FromHandle(hwnd)) {
+    w.controlId = wnd->GetDlgCtrlID();
+  }
+  windows_.insert_or_assign(hwnd, std::move(w));
+  // A new window hears its size and is painted once the loop runs, as on a screen.
+  pendingSizes_.push_back(hwnd);
+  RequestPaint(hwnd);
+}
+
+void HeadlessHost::DestroyWindow(HWND hwnd) {
+  windows_.erase(hwnd);
+  clock_.KillAll(hwnd);
+  std::erase(pendingPaints_, hwnd);
+  std::erase(pendingSizes_, hwnd);
+  endedBeforeLoop_.erase(hwnd);
+  if (focus_ == hwnd) focus_ = HWND{};
+  for (auto& [id, w] : windows_) {
+    if (w.activeChild == hwnd) w.activeChild = HWND{};
+  }
+}
+
+void HeadlessHost::ShowWindow(HWND hwnd, int showCommand) {
+  HeadlessWindow* w = FindOrFail(hwnd, "ShowWindow");
+  if (!w) return;
+  w->showCommand = showCommand;
+  w->visible = showCommand != SW_HIDE;
+  if (showCommand == SW_SHOWMAXIMIZED) w->maximized = true;
+  if (showCommand == SW_SHOWNORMAL) w->maximized = false;
+  if (showCommand == SW_SHOWMAXIMIZED && !w->IsChild()) {
+    const CSize size = workArea_.Size();
+    w->rect = CRect(workArea_.TopLeft(), w->client);
+    if (w->client != size) Resize(hwnd, size);
+  }
+}
+
+void HeadlessHost::MoveWindow(HWND hwnd, const CRect& rect) {
+  HeadlessWindow* w = FindOrFail(hwnd, "MoveWindow");
+  if (!w) return;
+  const bool resized = w->client != rect.Size();
+  w->rect = CRect(rect.TopLeft(), w->client);
+  if (resized) Resize(hwnd, rect.Size());
+}
+
+void HeadlessHost::Resize(HWND hwnd, CSize size) {
+  HeadlessWindow* w = Find(hwnd);
+  if (!w) return;
+  w->client = size;
+  w->rect = CRect(w->rect.TopLeft(), size);
+  // Children first, so the parent's own layout in WM_SIZE has the last word.
+  for (HWND child : Children(hwnd)) {
+    HeadlessWindow* c = Find(child);
+    if (c && FillsParent(*c) && c->client != size) {
+      c->rect = CRect(CPoint{}, c->client);
+      Resize(child, size);
+    }
+  }
+  Deliver(hwnd, WM_SIZE, 0, SizeParam(size));
+}
+
+void HeadlessHost::SetClientSize(HWND hwnd, CSize size) {
+  if (!FindOrFail(hwnd, "SetClientSize")) return;
+  Resize(hwnd, size);
+  RunPending();
+}
+
+CRect HeadlessHost::GetWindowRect(HWND hwnd) const {
+  const HeadlessWindow* w = Find(hwnd);
+  if (!w) return {};
+  CRect r = w->rect;
+  if (w->IsChild() && Find(w->parent())) {
+    const CRect parent = GetWindowRect(w->parent());
+    r.OffsetRect(parent.left, parent.top);
+  }
+  return r;
+}
+
+CSize HeadlessHost::GetClientSize(HWND hwnd) const {
+  const HeadlessWindow* w = Find(hwnd);
+  return w ? w->client : CSize{};
+}
+
+void HeadlessHost::SetWindowText(HWND hwnd, std::string_view text) {
+  if (HeadlessWindow* w = FindOrFail(hwnd, "SetWindowText")) w->title = text;
+}
+
+void HeadlessHost::EnableWindow(HWND hwnd, bool enable) {
+  if (HeadlessWindow* w = FindOrFail(hwnd, "EnableWindow")) w->enabled = enable;
+}
+
+void HeadlessHost::SetFocus(HWND hwnd) {
+  if (FindOrFail(hwnd, "SetFocus")) focus_ = hwnd;
+}
+
+// --- Painting ----------------------------------------------------------------------------------
+
+void HeadlessHost::RequestPaint(HWND hwnd) {
+  if (!Exists(hwnd)) return;
+  if (std::ranges::find(pendingPaints_, hwnd) == pendingPaints_.end())
+    pendingPaints_.push_back(hwnd);
+}
+
+bool HeadlessHost::IsPaintPending(HWND hwnd) const {
+  return std::ranges::find(pendingPaints_, hwnd) != pendingPaints_.end();
+}
+
+void HeadlessHost::Paint(HWND hwnd) {
+  if (!FindOrFail(hwnd, "Paint")) return;
+  std::erase(pendingPaints_, hwnd);
+  Deliver(hwnd, WM_PAINT);
+}
+
+void HeadlessHost::Present(HWND hwnd, const Surface& surface) {
+  HeadlessWindow* w = FindOrFail(hwnd, "Present");
+  if (!w) return;
+  w->screen = surface;
+  ++w->presentCount;
+}
+
+void HeadlessHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz,
+                                 const ScrollBarState& vert) {
+  HeadlessWindow* w = FindOrFail(hwnd, "SetScrollBars");
+  if (!w) return;
+  w->horz = horz;
+  w->vert = vert;
+}
+
+void HeadlessHost::DrainMessages() {
+  // A window that asks for a paint from its own paint would keep a screen busy forever.
+  int budget = 100000;
+  while (!pendingSizes_.empty() || !pendingPaints_.empty()) {
+    if (--budget == 0) {
+      Fail("the message loop never settles: paints keep being asked for");
+      pendingSizes_.clear();
+      pendingPaints_.clear();
+      return;
+    }
+    if (!pendingSizes_.empty()) {
+      const HWND hwnd = pendingSizes_.front();
+      pendingSizes_.pop_front();
+      if (const HeadlessWindow* w = Find(hwnd)) Deliver(hwnd, WM_SIZE, 0, SizeParam(w->client));
+      continue;
+    }
+    const HWND hwnd = pendingPaints_.front();
+    pendingPaints_.pop_front();
+    if (Exists(hwnd)) Deliver(hwnd, WM_PAINT);
+  }
+}
+
+void HeadlessHost::RunPending() {
+  DrainMessages();
+  // Idle time belongs to the application's loop; a modal loop keeps it for itself.
+  if (modalLoops_.empty()) {
+    AfxOnIdle();
+    DrainMessages();
+  }
+}
+
+bool HeadlessHost::Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AfxPumpMessage(MSG{hwnd, message, wParam, lParam});
+}
+
+// --- Controls and frames -----------------------------------------------------------------------
+
+void HeadlessHost::SetCheck(HWND control, bool checked) {
+  if (HeadlessWindow* w = FindOrFail(control, "SetCheck")) w->checked = checked;
+}
+
+void HeadlessHost::SetProgress(HWND control, int lower, int upper, int pos) {
+  if (HeadlessWindow* w = FindOrFail(control, "SetProgress")) w->progress = {lower, upper, pos};
+}
+
+void HeadlessHost::SetPicture(HWND control, const Surface& picture) {
+  if (HeadlessWindow* w = FindOrFail(control, "SetPicture")) w->picture = picture;
+}
+
+void HeadlessHost::SetMenu(HWND frame, const Menu* menu) {
+  HeadlessWindow* w = FindOrFail(frame, "SetMenu");
+  if (!w) return;
+  w->menu = menu ? std::optional<Menu>(*menu) : std::nullopt;
+  w->menuEnabled.clear();
+  w->menuChecked.clear();
+}
+
+void HeadlessHost::EnableMenuItem(HWND frame, UINT id, bool enable) {
+  if (HeadlessWindow* w = FindOrFail(frame, "EnableMenuItem")) w->menuEnabled[id] = enable;
+}
+
+void HeadlessHost::CheckMenuItem(HWND frame, UINT id, bool checked) {
+  if (HeadlessWindow* w = FindOrFail(frame, "CheckMenuItem")) w->menuChecked[id] = checked;
+}
+
+void HeadlessHost::SetToolBar(HWND frame, const ToolBarSpec& bar) {
+  HeadlessWindow* w = FindOrFail(frame, "SetToolBar");
+  if (!w) return;
+  w->toolBar = bar;
+  w->toolEnabled.clear();
+  w->toolBarShown = true;
+}
+
+void HeadlessHost::EnableToolButton(HWND frame, UINT id, bool enable) {
+  if (HeadlessWindow* w = FindOrFail(frame, "EnableToolButton")) w->toolEnabled[id] = enable;
+}
+
+void HeadlessHost::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
+  HeadlessWindow* w = FindOrFail(frame, "SetStatusPanes");
+  if (!w) return;
+  w->statusPanes = panes;
+  w->statusBarShown = true;
+}
+
+void HeadlessHost::SetStatusText(HWND frame, int pane, std::string_view text) {
+  HeadlessWindow* w = FindOrFail(frame, "SetStatusText");
+  if (!w) return;
+  if (pane < 0 || pane >= static_cast<int>(w->statusPanes.size())) {
+    Fail("status pane " + std::to_string(pane) + " does not exist");
+    return;
+  }
+  w->statusPanes[static_cast<std::size_t>(pane)] = text;
+}
+
+void HeadlessHost::ShowBar(HWND frame, bool toolBar, bool show) {
+  HeadlessWindow* w = FindOrFail(frame, "ShowBar");
+  if (!w) return;
+  (toolBar ? w->toolBarShown : w->statusBarShown) = show;
+}
+
+void HeadlessHost::ActivateChild(HWND frame, HWND child) {
+  if (HeadlessWindow* w = FindOrFail(frame, "ActivateChild")) w->activeChild = child;
+}
+
+void HeadlessHost::SetIcon(HWND frame, int iconId) {
+  if (HeadlessWindow* w = FindOrFail(frame, "SetIcon")) w->iconId = iconId;
+}
+
+bool HeadlessHost::IsKeyToggled(UINT virtualKey) const {
+  const auto it = toggled_.find(virtualKey);
+  return it != toggled_.end() && it->second;
+}
+
+// --- Queries -----------------------------------------------------------------------------------
+
+const HeadlessWindow& HeadlessHost::Window(HWND hwnd) const {
+  const HeadlessWindow* w = Find(hwnd);
+  if (!w) throw std::out_of_range("no live window #" + std::to_string(hwnd.id));
+  return *w;
+}
+
+std::vector<HWND> HeadlessHost::FindWindows(WindowKind kind, HWND parent) const {
+  std::vector<HWND> found;
+  for (const auto& [hwnd, w] : windows_) {
+    if (w.kind() == kind && (!parent || w.parent() == parent)) found.push_back(hwnd);
+  }
+  return found;
+}
+
+HWND HeadlessHost::FindWindow(WindowKind kind, std::string_view title) const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (it->second.kind() == kind && (title.empty() || it->second.title == title)) return it->first;
+  }
+  return HWND{};
+}
+
+std::vector<HWND> HeadlessHost::Children(HWND parent) const {
+  std::vector<HWND> found;
+  for (const auto& [hwnd, w] : windows_) {
+    if (w.parent() == parent && hwnd != parent) found.push_back(hwnd);
+  }
+  return found;
+}
+
+HWND HeadlessHost::FindControl(HWND dialog, int controlId) const {
+  for (const HWND hwnd : Children(dialog)) {
+    if (Window(hwnd).controlId == controlId) return hwnd;
+  }
+  return HWND{};
+}
+
+const Surface* HeadlessHost::Screen(HWND hwnd) const {
+  const HeadlessWindow* w = Find(hwnd);
+  return w && w->screen ? &*w->screen : nullptr;
+}
+
+const Menu::Item* HeadlessHost::FindMenuItem(HWND frame, UINT id, int* popup) const {
+  const HeadlessWindow* w = Find(frame);
+  if (!w || !w->menu) return nullptr;
+  for (std::size_t p = 0; p < w->menu->popups.size(); ++p) {
+    for (const auto& item : w->menu->popups[p].items) {
+      if (item.separator || item.id != id) continue;
+      if (popup) *popup = static_cast<int>(p);
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<bool> HeadlessHost::IsMenuItemEnabled(HWND frame, UINT id) const {
+  const Menu::Item* item = FindMenuItem(frame, id);
+  if (!item) return std::nullopt;
+  const auto& set = Window(frame).menuEnabled;
+  const auto it = set.find(id);
+  return it != set.end() ? it->second : !item->grayed;
+}
+
+std::optional<bool> HeadlessHost::IsMenuItemChecked(HWND frame, UINT id) const {
+  if (!FindMenuItem(frame, id)) return std::nullopt;
+  const auto& set = Window(frame).menuChecked;
+  const auto it = set.find(id);
+  return it != set.end() && it->second;
+}
+
+std::optional<bool> HeadlessHost::IsToolButtonEnabled(HWND frame, UINT id) const {
+  const HeadlessWindow* w = Find(frame);
+  if (!w || !w->toolBar || id == 0) return std::nullopt;
+  const bool onBar =
+      std::ranges::any_of(w->toolBar->buttons, [&](const ToolButton& b) { return b.id == id; });
+  if (!onBar) return std::nullopt;
+  const auto set = w->toolEnabled.find(id);
+  return set == w->toolEnabled.end() || set->second;
+}
+
+HWND HeadlessHost::ActiveChild(HWND frame) const {
+  const HeadlessWindow* w = Find(frame);
+  return w ? w->activeChild : HWND{};
+}
+
+} // namespace platform
