@@ -84,6 +84,9 @@ public:
   virtual void Remove(std::string_view section, std::string_view key) = 0;
   // Writes everything out (atomically); false if it could not be written.
   virtual bool Flush() = 0;
+  // False when a profile exists but could not be read or understood: the framework then starts
+  // from nothing and never writes over it. A missing profile is readable (and empty).
+  virtual bool Readable() const = 0;
 };
 
 class Host {
@@ -115,6 +118,7 @@ public:
   // Frames.
   virtual void SetMenu(HWND frame, const Menu* menu) = 0; // nullptr: no menu bar
   virtual void EnableMenuItem(HWND frame, UINT id, bool enable) = 0;
+  virtual void CheckMenuItem(HWND frame, UINT id, bool checked) = 0;
   virtual void SetToolBar(HWND frame, const ToolBarSpec& bar) = 0;
   virtual void EnableToolButton(HWND frame, UINT id, bool enable) = 0;
   virtual void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) = 0;

@@ -1,0 +1,116 @@
+// CFrameWnd: a frame with a menu, accelerators, control bars and a view; it routes commands
+// through its active view (and that view's document) before itself and the application, and
+// keeps its bars and menus up to date when the application is idle.
+#pragma once
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/RuntimeClass.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/Wnd.h"
+
+#include <optional>
+#include <vector>
+
+class CControlBar;
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+class CView;
+
+// What a frame is created with when it shows a document: the view to make and its document.
+struct CCreateContext {
+  const platform::RuntimeClass* m_pNewViewClass = nullptr;
+  CDocument* m_pCurrentDoc = nullptr;
+  CDocTemplate* m_pNewDocTemplate = nullptr;
+  CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+class CFrameWnd : public CWnd {
+public:
+  CFrameWnd() = default;
+
+  // Creates the frame from resource set `nIDResource`: title (string), menu, accelerators and
+  // icon of that number, each if present. On failure the frame has deleted itself if its window
+  // had been made.
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW |
+                                                                  FWS_ADDTOTITLE,
+                         CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+
+  CView* GetActiveView() const;
+  void SetActiveView(CView* view, BOOL notify = TRUE);
+  virtual CDocument* GetActiveDocument();
+  // The frame whose view is active: this one, or an MDI frame's active child.
+  virtual CFrameWnd* GetActiveFrame() { return this; }
+
+  // Makes the view of `context` as a child of this frame; nullptr on failure.
+  CWnd* CreateView(CCreateContext* context, UINT nID = AFX_IDW_PANE_FIRST);
+  // The views' OnInitialUpdate, then the frame is activated and shown.
+  void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
+  virtual void ActivateFrame(int nCmdShow = -1);
+  virtual void OnUpdateFrameTitle(BOOL addToTitle);
+  // Shows the frame's menu (with the recent-file list of the application put in).
+  virtual void OnUpdateFrameMenu();
+
+  // Control bars. The bars are drawn by the host as parts of the frame.
+  void EnableDocking(DWORD dwDockStyle);
+  DWORD GetDockingStyle() const { return dockStyle_; }
+  void DockControlBar(CControlBar* bar, UINT nDockBarID = 0, const CRect* rect = nullptr);
+  void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+  CControlBar* GetControlBar(UINT id) const;
+  void AddControlBar(CControlBar* bar);
+  void RemoveControlBar(CControlBar* bar);
+
+  BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe = false) override;
+  // Translates keys through the frame's accelerator table into commands to the frame.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  const platform::Menu* GetMenu() const { return menu_ ? &*menu_ : nullptr; }
+  const CString& GetTitle() const { return m_strTitle; }
+
+protected:
+  static const platform::MessageMap* GetThisMessageMap();
+  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // Frames live on the heap and go with their windows; the main frame ends the application.
+  void PostNcDestroy() override;
+  virtual BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
+  // Shows `menu` as the frame's menu bar, with the recent-file list put in.
+  void ShowMenu(const platform::Menu* menu);
+  void UpdateFrameTitleForDocument(const char* docName);
+  // Enables and checks the items of one popup of the shown menu (-1: all of them).
+  void UpdateMenuPopup(int popupIndex);
+
+  int OnCreate(LPCREATESTRUCT cs);
+  void OnClose();
+  LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+  LRESULT OnSetMessageString(WPARAM wParam, LPARAM);
+  LRESULT OnInitMenuPopup(WPARAM, LPARAM lParam);
+  void OnViewToolBar() { ToggleBar(ID_VIEW_TOOLBAR); }
+  void OnViewStatusBar() { ToggleBar(ID_VIEW_STATUS_BAR); }
+  void OnUpdateViewToolBar(CCmdUI* ui) { UpdateBarCheck(ID_VIEW_TOOLBAR, ui); }
+  void OnUpdateViewStatusBar(CCmdUI* ui) { UpdateBarCheck(ID_VIEW_STATUS_BAR, ui); }
+
+  CString m_strTitle;
+  UINT m_nIDHelp = 0;
+  std::optional<platform::Menu> menu_; // the frame's own menu resource
+
+private:
+  void ToggleBar(UINT barId);
+  void UpdateBarCheck(UINT barId, CCmdUI* ui);
+  bool IsMainFrame() const;
+
+  HWND activeView_;
+  const platform::AccelTable* accelerators_ = nullptr;
+  std::vector<CControlBar*> bars_;
+  DWORD dockStyle_ = 0;
+  platform::Menu shownMenu_; // what the host was last given
+};
+
+// The frame a window sits in (its nearest frame parent), or nullptr.
+CFrameWnd* AfxGetParentFrame(const CWnd* wnd);
+// The prompt of a command (its string up to the first "\n") and its tooltip (the field after).
+CString AfxGetCommandPrompt(UINT id);
+CString AfxGetCommandTip(UINT id);

@@ -1,0 +1,46 @@
+// CMDIFrameWnd: the main frame of a multiple-document program. It keeps its MDI children and the
+// active one, shows the active child's menu (its own when none is active) and routes commands to
+// the active child first.
+#pragma once
+
+#include "platform/ui/FrameWnd.h"
+
+#include <vector>
+
+class CMDIChildWnd;
+
+class CMDIFrameWnd : public CFrameWnd {
+public:
+  CMDIFrameWnd() = default;
+
+  CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const;
+  // Makes `child` the active one (nullptr: none), swapping menu and title.
+  void MDIActivate(CMDIChildWnd* child);
+  // The children, oldest first.
+  const std::vector<CMDIChildWnd*>& GetMDIChildren() const { return children_; }
+
+  CDocument* GetActiveDocument() override;
+  CFrameWnd* GetActiveFrame() override;
+  BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe = false) override;
+  void OnUpdateFrameTitle(BOOL addToTitle) override;
+  void OnUpdateFrameMenu() override;
+
+  // Called by the children as they come and go.
+  void AddMDIChild(CMDIChildWnd* child);
+  void RemoveMDIChild(CMDIChildWnd* child);
+
+protected:
+  static const platform::MessageMap* GetThisMessageMap();
+  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+  BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
+  // The host switched tabs: wParam is the number of the child's handle.
+  LRESULT OnMDIActivate(WPARAM wParam, LPARAM);
+
+private:
+  void SetActive(CMDIChildWnd* child);
+
+  std::vector<CMDIChildWnd*> children_;
+  std::vector<CMDIChildWnd*> activation_; // least recently active first
+  CMDIChildWnd* active_ = nullptr;
+};

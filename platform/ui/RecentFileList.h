@@ -1,0 +1,56 @@
+// CRecentFileList: the most recently opened files, newest first, without duplicates, kept in the
+// profile and shown in a menu in place of its first recent-file item.
+#pragma once
+
+#include "platform/base/String.h"
+#include "platform/ui/Menu.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class ProfileStore;
+}
+
+class CRecentFileList {
+public:
+  // Commands nStart, nStart + 1, ... open the entries; keys are `entryFormat` with the entry's
+  // number from 1 ("File%d": File1, File2, ...).
+  CRecentFileList(UINT nStart, const char* section, const char* entryFormat, int nSize,
+                  int nMaxDispLen = 40);
+
+  int GetSize() const { return size_; }
+  int GetCount() const { return static_cast<int>(entries_.size()); }
+  const CString& operator[](int index) const {
+    return entries_.at(static_cast<std::size_t>(index));
+  }
+
+  // Puts `path` first; an entry for the same file moves up instead of being repeated.
+  void Add(const char* path);
+  void Remove(int index);
+
+  // Reads the list; entries that are empty, repeated, or hold control characters are skipped.
+  void ReadList(const platform::ProfileStore& profile);
+  void WriteList(platform::ProfileStore& profile) const;
+
+  // The text of entry `index` in a menu: "&1 " and the path, shortened to the display length
+  // with "..." in the middle, '&' doubled.
+  CString GetMenuText(int index) const;
+  // Replaces the item of the first command (and any entries put in before) by the entries; a
+  // menu without that item is left alone. An empty list leaves the original item.
+  void UpdateMenu(platform::Menu& menu, const platform::Menu& original) const;
+
+  UINT m_nStart;
+
+private:
+  std::string Key(int index) const;
+
+  std::string section_;
+  std::string entryFormat_;
+  int size_;
+  int maxDisplayLength_;
+  std::vector<CString> entries_;
+};
+
+// Whether two paths name the same file in a recent-file list (case matters, except on Windows).
+bool AfxComparePath(const CString& a, const CString& b);
