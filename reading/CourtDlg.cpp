@@ -4,7 +4,7 @@
 #include "deck/Catalogue.h"
 #include "res/resource.h"
 
-CCourtDlg::CCourtDlg(CWnd* parent) : CDialog(IDD_COURT, parent) {}
+CCourtDlg::CCourtDlg(CWnd* parent) : CSubjectDlg(IDD_COURT, parent) {}
 
 CCourtDlg::~CCourtDlg() = default;
 
@@ -15,16 +15,6 @@ const platform::MessageMap* CCourtDlg::GetThisMessageMap() {
       ON_BN_CLICKED<&CCourtDlg::OnChoose<catalogue::Queen>>(IDC_QUEEN),
       ON_BN_CLICKED<&CCourtDlg::OnChoose<catalogue::King>>(IDC_KING),
   };
-  static const platform::MessageMap map{CDialog::GetThisMessageMap(), entries};
+  static const platform::MessageMap map{CSubjectDlg::GetThisMessageMap(), entries};
   return &map;
-}
-
-BOOL CCourtDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  choice = NoChoice;
-  return TRUE;
-}
-
-void CCourtDlg::OnOK() {
-  if (ConfirmSubjectChoice(choice)) CDialog::OnOK();
 }

@@ -1,10 +1,10 @@
-// CSuitDlg: one radio button per suit; OK only once one was clicked.
+// CSuitDlg: one radio button per suit.
 #include "reading/SuitDlg.h"
 
 #include "deck/Catalogue.h"
 #include "res/resource.h"
 
-CSuitDlg::CSuitDlg(CWnd* parent) : CDialog(IDD_SUIT, parent) {}
+CSuitDlg::CSuitDlg(CWnd* parent) : CSubjectDlg(IDD_SUIT, parent) {}
 
 CSuitDlg::~CSuitDlg() = default;
 
@@ -15,16 +15,6 @@ const platform::MessageMap* CSuitDlg::GetThisMessageMap() {
       ON_BN_CLICKED<&CSuitDlg::OnChoose<catalogue::Pentacles>>(IDC_PENTACLES),
       ON_BN_CLICKED<&CSuitDlg::OnChoose<catalogue::Swords>>(IDC_SWORDS),
   };
-  static const platform::MessageMap map{CDialog::GetThisMessageMap(), entries};
+  static const platform::MessageMap map{CSubjectDlg::GetThisMessageMap(), entries};
   return &map;
-}
-
-BOOL CSuitDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  choice = NoChoice;
-  return TRUE;
-}
-
-void CSuitDlg::OnOK() {
-  if (ConfirmSubjectChoice(choice)) CDialog::OnOK();
 }

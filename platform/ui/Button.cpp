@@ -3,21 +3,8 @@
 
 #include <algorithm>
 
-const platform::MessageMap* CButton::GetThisMessageMap() {
-  static constexpr platform::MessageEntry entries[] = {ON_WM_CREATE<&CButton::OnCreate>()};
-  static const platform::MessageMap map{CWnd::GetThisMessageMap(), entries};
-  return &map;
-}
-
-void CButton::PreCreatePeer(platform::WindowSpec& spec) const {
-  spec.kind = platform::WindowKind::Control;
-  spec.control = entry_;
-}
-
-int CButton::OnCreate(CREATESTRUCT*) {
-  // A new button starts unchecked, whatever the object showed last time.
+void CButton::OnCreateControl() {
   checked_ = false;
-  return 0;
 }
 
 void CButton::SetCheck(int check) {

@@ -1,13 +1,13 @@
 // CButton: a push button, default push button or auto radio button of a dialog.
 #pragma once
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/DialogControl.h"
 
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 
-class CButton : public CWnd {
+class CButton : public CDialogControl {
 public:
   CButton() = default;
 
@@ -20,17 +20,9 @@ public:
   // radio buttons of its group (the controls from one WS_GROUP to the next).
   void OnClicked();
 
-  // The template entry the next creation realises.
-  void UseTemplateEntry(const platform::DialogControl& entry) { entry_ = &entry; }
-
 protected:
-  static const platform::MessageMap* GetThisMessageMap();
-  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void OnCreateControl() override;
 
 private:
-  int OnCreate(CREATESTRUCT* cs);
-
-  const platform::DialogControl* entry_ = nullptr;
   bool checked_ = false;
 };

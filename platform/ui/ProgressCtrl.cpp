@@ -3,22 +3,9 @@
 
 #include <algorithm>
 
-const platform::MessageMap* CProgressCtrl::GetThisMessageMap() {
-  static constexpr platform::MessageEntry entries[] = {ON_WM_CREATE<&CProgressCtrl::OnCreate>()};
-  static const platform::MessageMap map{CWnd::GetThisMessageMap(), entries};
-  return &map;
-}
-
-void CProgressCtrl::PreCreatePeer(platform::WindowSpec& spec) const {
-  spec.kind = platform::WindowKind::Control;
-  spec.control = entry_;
-}
-
-int CProgressCtrl::OnCreate(CREATESTRUCT*) {
-  // A new control has the defaults, whatever the object held before.
+void CProgressCtrl::OnCreateControl() {
   bar_ = Bar{};
   Publish();
-  return 0;
 }
 
 void CProgressCtrl::Publish() const {

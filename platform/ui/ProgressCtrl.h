@@ -1,9 +1,9 @@
 // CProgressCtrl: a progress bar; the framework keeps range, step and position.
 #pragma once
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/DialogControl.h"
 
-class CProgressCtrl : public CWnd {
+class CProgressCtrl : public CDialogControl {
 public:
   CProgressCtrl() = default;
 
@@ -18,19 +18,12 @@ public:
   // negative step past the lower bound at the upper one). The previous position.
   int StepIt();
 
-  // The template entry the next creation realises.
-  void UseTemplateEntry(const platform::DialogControl& entry) { entry_ = &entry; }
-
 protected:
-  static const platform::MessageMap* GetThisMessageMap();
-  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void OnCreateControl() override;
 
 private:
-  int OnCreate(CREATESTRUCT* cs);
   void Publish() const;
 
-  const platform::DialogControl* entry_ = nullptr;
   // A new control's defaults.
   struct Bar {
     int lower = 0;

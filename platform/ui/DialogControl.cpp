@@ -1,0 +1,18 @@
+// CDialogControl: the host realises it from its template entry.
+#include "platform/ui/DialogControl.h"
+
+const platform::MessageMap* CDialogControl::GetThisMessageMap() {
+  static constexpr platform::MessageEntry entries[] = {ON_WM_CREATE<&CDialogControl::OnCreate>()};
+  static const platform::MessageMap map{CWnd::GetThisMessageMap(), entries};
+  return &map;
+}
+
+void CDialogControl::PreCreatePeer(platform::WindowSpec& spec) const {
+  spec.kind = platform::WindowKind::Control;
+  spec.control = entry_;
+}
+
+int CDialogControl::OnCreate(CREATESTRUCT*) {
+  OnCreateControl();
+  return 0;
+}
