@@ -95,6 +95,9 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_YESNOCANCEL = 0x0003;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Scroll bars and mapping modes.
 inline constexpr int SB_HORZ = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/CmdTarget.h"
 
 class CFrameWnd;
+class CWnd;
 
 class CControlBar : public CCmdTarget {
 public:

@@ -25,8 +25,7 @@ public:
   };
 
   CDocTemplate(UINT nIDResource, const platform::RuntimeClass* pDocClass,
-               const platform::RuntimeClass* pFrameClass,
-               const platform::RuntimeClass* pViewClass);
+               const platform::RuntimeClass* pFrameClass, const platform::RuntimeClass* pViewClass);
   ~CDocTemplate() override;
   CDocTemplate(const CDocTemplate&) = delete;
   CDocTemplate& operator=(const CDocTemplate&) = delete;

@@ -30,10 +30,9 @@ public:
   CFrameWnd() = default;
 
   // Creates the frame from resource set `nIDResource`: title (string), menu, accelerators and
-  // icon of that number, each if present. On failure the frame has deleted itself if its window
-  // had been made.
-  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW |
-                                                                  FWS_ADDTOTITLE,
+  // icon of that number, each if present. A frame lives on the heap: on failure it is gone.
+  virtual BOOL LoadFrame(UINT nIDResource,
+                         DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
   CView* GetActiveView() const;
@@ -106,7 +105,8 @@ private:
   const platform::AccelTable* accelerators_ = nullptr;
   std::vector<CControlBar*> bars_;
   DWORD dockStyle_ = 0;
-  platform::Menu shownMenu_; // what the host was last given
+  platform::Menu shownMenu_;    // what the host was last given
+  bool* deletedFlag_ = nullptr; // set while LoadFrame waits to learn whether the frame went
 };
 
 // The frame a window sits in (its nearest frame parent), or nullptr.

@@ -11,8 +11,8 @@ public:
   CMDIChildWnd() = default;
 
   // As CFrameWnd's, inside the application's main frame when `pParentWnd` is null.
-  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW |
-                                                          FWS_ADDTOTITLE,
+  BOOL LoadFrame(UINT nIDResource,
+                 DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
   CMDIFrameWnd* GetMDIFrame() const;

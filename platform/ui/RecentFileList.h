@@ -36,9 +36,9 @@ public:
   // The text of entry `index` in a menu: "&1 " and the path, shortened to the display length
   // with "..." in the middle, '&' doubled.
   CString GetMenuText(int index) const;
-  // Replaces the item of the first command (and any entries put in before) by the entries; a
-  // menu without that item is left alone. An empty list leaves the original item.
-  void UpdateMenu(platform::Menu& menu, const platform::Menu& original) const;
+  // Replaces the item of the first command in a menu fresh from its resource by the entries; a
+  // menu without that item is left alone, and so is the item when the list is empty.
+  void UpdateMenu(platform::Menu& menu) const;
 
   UINT m_nStart;
 
@@ -54,3 +54,5 @@ private:
 
 // Whether two paths name the same file in a recent-file list (case matters, except on Windows).
 bool AfxComparePath(const CString& a, const CString& b);
+// The absolute, normalised form of a path (links are not followed).
+CString AfxFullPath(const CString& path);

@@ -56,7 +56,6 @@ template <typename T> constexpr CCmdTarget* (*CreatorOf())() {
 // The run-time class of T: RUNTIME_CLASS<CQuorvelDoc>(). One object per class, for the life of
 // the process.
 template <std::derived_from<CCmdTarget> T> const platform::RuntimeClass* RUNTIME_CLASS() {
-  static constexpr platform::RuntimeClass info{platform::TypeName<T>(),
-                                               platform::CreatorOf<T>()};
+  static constexpr platform::RuntimeClass info{platform::TypeName<T>(), platform::CreatorOf<T>()};
   return &info;
 }

@@ -44,12 +44,11 @@ public:
   // The document for that file: one already open, or a new one; nullptr when it can't be opened.
   virtual CDocument* OpenDocumentFile(const char* lpszFileName);
   virtual void AddToRecentFileList(const char* lpszPathName);
-  const CRecentFileList* GetRecentFileList() const { return recentFiles_ ? &*recentFiles_ : nullptr; }
+  const CRecentFileList* GetRecentFileList() const {
+    return recentFiles_ ? &*recentFiles_ : nullptr;
+  }
   BOOL SaveAllModified();
   void CloseAllDocuments(BOOL endSession);
-
-  // A message box with the application's name as caption.
-  int ShowMessage(const CString& text, UINT type = MB_OK | MB_ICONEXCLAMATION);
 
   BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe = false) override;
 

@@ -1,0 +1,92 @@
+// The MDI main frame: its children, the active one, menu and title following it, routing.
+#include "platform/ui/MDIFrameWnd.h"
+
+#include "platform/ui/Document.h"
+#include "platform/ui/MDIChildWnd.h"
+
+#include <algorithm>
+#include <array>
+
+const platform::MessageMap* CMDIFrameWnd::GetThisMessageMap() {
+  static constexpr std::array kEntries = {
+      ON_MESSAGE<&CMDIFrameWnd::OnMDIActivate>(WM_MDIACTIVATE),
+  };
+  static const platform::MessageMap map{CFrameWnd::GetThisMessageMap(), kEntries};
+  return &map;
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+  // The host's MDI frame has its client area for the children built in.
+  return TRUE;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximized) const {
+  if (maximized) *maximized = active_ && active_->IsMaximized();
+  return active_;
+}
+
+void CMDIFrameWnd::AddMDIChild(CMDIChildWnd* child) {
+  if (std::ranges::find(children_, child) == children_.end()) children_.push_back(child);
+}
+
+void CMDIFrameWnd::RemoveMDIChild(CMDIChildWnd* child) {
+  std::erase(children_, child);
+  std::erase(activation_, child);
+  // The most recently active of the others takes over.
+  if (active_ == child) MDIActivate(activation_.empty() ? nullptr : activation_.back());
+}
+
+void CMDIFrameWnd::SetActive(CMDIChildWnd* child) {
+  active_ = child;
+  if (child) {
+    std::erase(activation_, child);
+    activation_.push_back(child);
+  }
+  OnUpdateFrameMenu();
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
+  SetActive(child);
+  if (m_hWnd) platform::AfxGetHost().ActivateChild(m_hWnd, child ? child->m_hWnd : HWND{});
+}
+
+LRESULT CMDIFrameWnd::OnMDIActivate(WPARAM wParam, LPARAM) {
+  auto* child =
+      dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(HWND{static_cast<std::uint32_t>(wParam)}));
+  // The host shows that child already; it needs no word back.
+  if (child && std::ranges::find(children_, child) != children_.end()) SetActive(child);
+  return 0;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() {
+  return active_ ? active_->GetActiveDocument() : nullptr;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+  return active_ ? static_cast<CFrameWnd*>(active_) : this;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe) {
+  // The active child (its view and document, then itself) before the main frame and the app.
+  if (active_ && active_->OnCmdMsg(nID, nCode, pUI, probe)) return TRUE;
+  return CFrameWnd::OnCmdMsg(nID, nCode, pUI, probe);
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu() {
+  const platform::Menu* childMenu = active_ ? active_->GetMenu() : nullptr;
+  ShowMenu(childMenu ? childMenu : GetMenu());
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+  if (!(GetStyle() & FWS_ADDTOTITLE)) return;
+  CDocument* document = addToTitle ? GetActiveDocument() : nullptr;
+  if (!document) {
+    UpdateFrameTitleForDocument(nullptr);
+    return;
+  }
+  // A maximised child shows in the frame's caption in brackets, as MDI does.
+  const CString& name = document->GetTitle();
+  UpdateFrameTitleForDocument(
+      (active_->IsMaximized() ? "[" + name.str() + "]" : name.str()).c_str());
+}
