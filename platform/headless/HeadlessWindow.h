@@ -56,9 +56,10 @@ struct HeadlessWindow {
 
   WindowKind kind() const { return spec.kind; }
   HWND parent() const { return spec.parent; }
+  // Inside its parent (rather than owned by it): by kind, or by style.
   bool IsChild() const {
     return kind() == WindowKind::MDIChild || kind() == WindowKind::View ||
-           kind() == WindowKind::Control;
+           kind() == WindowKind::Control || (spec.style & WS_CHILD) != 0;
   }
 };
 
