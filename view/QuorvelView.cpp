@@ -86,20 +86,25 @@ void CQuorvelView::OnUpdate(CView* sender, LPARAM hint, void* hintObject) {
   CScrollView::OnUpdate(sender, hint, hintObject);
 }
 
-void CQuorvelView::DrawPlace(int place, CDC* pDC) {
-  const Place& p = kPlaces[place];
-  const CPoint at = kSpreadCentre + p.offset;
-  const CardTransform transform = p.turn == Turn::Upright    ? Upright
-                                  : p.turn == Turn::Crossing ? Crossing
-                                                             : theDeck.GetReversed(place);
-  DrawCard(at.x, at.y, theDeck.GetDisplayBitmap(place), pDC, transform);
+std::vector<CQuorvelView::CardDraw> CQuorvelView::PaintOrder() const {
+  auto draw = [](int place) {
+    const Place& p = kPlaces[place];
+    const CardTransform transform = p.turn == Turn::Upright    ? Upright
+                                    : p.turn == Turn::Crossing ? Crossing
+                                                               : theDeck.GetReversed(place);
+    return CardDraw{kSpreadCentre + p.offset, theDeck.GetDisplayBitmap(place), transform};
+  };
+  std::vector<CardDraw> order;
+  for (int place = 0; place < catalogue::kSpreadPlaces; ++place)
+    order.push_back(draw(place));
+  if (raiseMode == RaiseSubject) order.push_back(draw(0));
+  if (raiseMode == RaiseCover) order.push_back(draw(1));
+  return order;
 }
 
 void CQuorvelView::OnDraw(CDC* pDC) {
-  for (int place = 0; place < catalogue::kSpreadPlaces; ++place)
-    DrawPlace(place, pDC);
-  if (raiseMode == RaiseSubject) DrawPlace(0, pDC);
-  if (raiseMode == RaiseCover) DrawPlace(1, pDC);
+  for (const CardDraw& d : PaintOrder())
+    DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform);
 }
 
 BOOL CQuorvelView::OnPreparePrinting(CPrintInfo* pInfo) {

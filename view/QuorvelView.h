@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include <array>
+#include <vector>
 
 class CQuorvelView : public CScrollView {
 public:
@@ -45,6 +46,15 @@ public:
   int subjectSuit;  // a catalogue::Suit; the reading writes it before it reads it
   int subjectCourt; // a catalogue::CourtRank, likewise
 
+  // One block of a paint: where its top-left corner goes, its picture and its turn.
+  struct CardDraw {
+    CPoint topLeft;
+    catalogue::BitmapId bitmap;
+    CardTransform transform;
+  };
+  // What a paint draws now, in order: the eleven places from theDeck, then the raised card.
+  std::vector<CardDraw> PaintOrder() const;
+
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, void* hintObject) override;
@@ -56,8 +66,4 @@ public:
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-
-private:
-  // One place of the spread as it is painted now, from the deck.
-  static void DrawPlace(int place, CDC* pDC);
 };

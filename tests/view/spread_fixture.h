@@ -6,6 +6,7 @@
 #include "platform/base/Resources.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/Wnd.h"
+#include "tests/platform/headless_fixture.h"
 #include "view/QuorvelView.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ class SpreadTest : public testing::Test {
 protected:
   SpreadTest();
   ~SpreadTest() override;
+  void TearDown() override { ExpectNoHostFailures(host); }
 
   platform::HeadlessHost host;
 

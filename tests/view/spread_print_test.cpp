@@ -19,7 +19,15 @@ protected:
     Deal({1, 0, 1, 0, 1, 1, 0, 0, 1, 0});
     RevealAll();
     host.SetPageSize(kPage);
+    host.RunPending();
   }
+  // Prints (or previews) from the view as the menu would.
+  void Run(UINT command, platform::PrintOutcome outcome = platform::PrintOutcome::Printed) {
+    host.SetPrintOutcome(outcome);
+    EXPECT_TRUE(host.Command(window.view->m_hWnd, command));
+  }
+
+  SpreadWindow window{kClient};
 };
 
 // Every pixel outside the spread's extent is the page's white.
@@ -44,13 +52,12 @@ class SpreadPrintCommandTest : public SpreadPrintTest,
                                public testing::WithParamInterface<PrintCommand> {};
 
 TEST_P(SpreadPrintCommandTest, PrintsOnePageUnshiftedAndUnscaled) {
-  SpreadWindow window(kClient);
   window.view->raiseMode = V::RaiseSubject;
   // Scrolled far from home: the page does not follow the window.
   window.view->ScrollToPosition({1200, 1215});
   host.RunPending();
 
-  EXPECT_TRUE(host.Command(window.view->m_hWnd, GetParam().id));
+  Run(GetParam().id);
   ASSERT_EQ(host.Prints().size(), 1u);
   const platform::PrintRecord& job = host.Prints()[0];
   EXPECT_EQ(job.dialogShown, GetParam().dialogShown);
@@ -70,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, SpreadPrintCommandTest,
                                          PrintCommand{ID_FILE_PRINT_DIRECT, false}));
 
 TEST_F(SpreadPrintTest, PreviewShowsThePrintedPage) {
-  SpreadWindow window(kClient);
-  host.RunPending();
-  EXPECT_TRUE(host.Command(window.view->m_hWnd, ID_FILE_PRINT_PREVIEW));
+  Run(ID_FILE_PRINT_PREVIEW);
   EXPECT_TRUE(host.Prints().empty());
   ASSERT_EQ(host.Previews().size(), 1u);
   ASSERT_EQ(host.Previews()[0].pages.size(), 1u);
@@ -80,20 +85,14 @@ TEST_F(SpreadPrintTest, PreviewShowsThePrintedPage) {
 }
 
 TEST_F(SpreadPrintTest, ACancelledDialogPrintsNothing) {
-  SpreadWindow window(kClient);
-  host.RunPending();
-  host.SetPrintOutcome(platform::PrintOutcome::Cancelled);
-  EXPECT_TRUE(host.Command(window.view->m_hWnd, ID_FILE_PRINT));
+  Run(ID_FILE_PRINT, platform::PrintOutcome::Cancelled);
   ASSERT_EQ(host.Prints().size(), 1u);
   EXPECT_TRUE(host.Prints()[0].pages.empty());
   EXPECT_TRUE(host.MessageBoxes().empty());
 }
 
 TEST_F(SpreadPrintTest, WithoutAPrinterTheUserIsToldSo) {
-  SpreadWindow window(kClient);
-  host.RunPending();
-  host.SetPrintOutcome(platform::PrintOutcome::NoPrinter);
-  EXPECT_TRUE(host.Command(window.view->m_hWnd, ID_FILE_PRINT_DIRECT));
+  Run(ID_FILE_PRINT_DIRECT, platform::PrintOutcome::NoPrinter);
   ASSERT_EQ(host.MessageBoxes().size(), 1u);
   const auto& box = host.MessageBoxes()[0];
   EXPECT_EQ(box.text, "There is no printer to print on.");

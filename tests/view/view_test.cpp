@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StandardIds.h"
+#include "tests/platform/headless_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ protected:
     host.RunPending();
     view->steps.clear();
   }
+  void TearDown() override { ExpectNoHostFailures(host); }
 
   platform::HeadlessHost host;
   TestDocument document;
