@@ -110,9 +110,13 @@ std::vector<CWnd*> CWnd::GetChildren() const {
 BOOL CWnd::DestroyWindow() {
   if (!m_hWnd) return FALSE;
   const HWND self = m_hWnd;
-  // Owned and child windows go before their owner.
-  for (CWnd* child : GetChildren()) {
-    if (FromHandle(child->m_hWnd) == child) child->DestroyWindow();
+  // Owned and child windows go before their owner. Held by handle: one child's destruction
+  // may delete another.
+  std::vector<HWND> children;
+  for (const CWnd* child : GetChildren())
+    children.push_back(child->m_hWnd);
+  for (const HWND child : children) {
+    if (CWnd* wnd = FromHandle(child)) wnd->DestroyWindow();
   }
   SendMessage(WM_DESTROY);
   platform::AfxGetHost().DestroyWindow(self);
@@ -332,6 +336,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   if (owner && owner->IsWindowVisible()) owner->GetWindowRect(&area);
   CRect self;
   GetWindowRect(&self);
+  // A child moves in its parent's client coordinates: centre it in that area.
+  if ((style_ & WS_CHILD) && GetParent()) GetParent()->GetClientRect(&area);
   const int x = area.left + (area.Width() - self.Width()) / 2;
   const int y = area.top + (area.Height() - self.Height()) / 2;
   MoveWindow(CRect(x, y, x + self.Width(), y + self.Height()));

@@ -94,6 +94,32 @@ TEST_F(WndTest, ChildAndOwnedWindowsGoWithTheirOwner) {
   EXPECT_TRUE(host.Children(ownerHandle).empty());
 }
 
+// Deletes another window of the same parent as it goes.
+class SiblingKiller : public LogWnd {
+public:
+  CWnd* victim = nullptr;
+
+protected:
+  void PostNcDestroy() override { delete victim; }
+};
+
+TEST_F(WndTest, AChildMayDeleteItsSiblingWhileTheParentGoes) {
+  LogWnd parent;
+  ASSERT_TRUE(parent.Make(0, 0, 100, 100, WS_POPUP));
+  SiblingKiller killer;
+  ASSERT_TRUE(killer.Make(0, 0, 10, 10, WS_CHILD, &parent, 1));
+  auto* sibling = new SelfDeleting("sibling");
+  ASSERT_TRUE(sibling->Make(0, 0, 10, 10, WS_CHILD, &parent, 2));
+  killer.victim = sibling;
+  const HWND siblingHandle = sibling->m_hWnd;
+  parent.DestroyWindow();
+  // Deleted by its sibling (its destructor closed its window), never touched afterwards.
+  EXPECT_EQ(SelfDeleting::deletions, 1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(host.Exists(siblingHandle));
+  EXPECT_FALSE(killer.m_hWnd);
+}
+
 // Refuses creation from WM_CREATE.
 class Refusing : public LogWnd {
 protected:
@@ -325,6 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CenterWindowTest,
                                              "HiddenOwner", false, false, {450, 375, 550, 425}},
                                          CenterCase{"Alternate", true, true, {550, 425, 650, 475}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WndTest, AChildIsCentredInItsParentsClientArea) {
+  LogWnd parent;
+  ASSERT_TRUE(parent.Make(100, 100, 400, 300, WS_POPUP | WS_VISIBLE));
+  LogWnd child;
+  ASSERT_TRUE(child.Make(0, 0, 100, 50, WS_CHILD | WS_VISIBLE, &parent, 1));
+  child.CenterWindow();
+  EXPECT_EQ(host.Window(child.m_hWnd).rect, CRect(150, 125, 250, 175));
+  CRect screen;
+  child.GetWindowRect(&screen);
+  EXPECT_EQ(screen, CRect(250, 225, 350, 275));
+}
 
 TEST_F(WndTest, PreTranslationSeesPumpedMessagesFirst) {
   LogWnd frame;
