@@ -15,7 +15,7 @@ public:
   // Closes the splash on a key or mouse button pressed anywhere; never consumes the message.
   static void FilterAppMessage(const MSG* msg);
   // The splash on screen now, or nullptr.
-  static const CSplashWindow* GetActiveSplash() { return activeSplash; }
+  static CSplashWindow* GetActiveSplash() { return activeSplash; }
 
   BOOL CreateSplash(CWnd* owner);
   void CloseSplash();
