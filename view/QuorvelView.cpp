@@ -3,6 +3,7 @@
 
 #include "deck/CardDeck.h"
 #include "platform/ui/StandardIds.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ constexpr std::array<Place, catalogue::kSpreadPlaces> kPlaces = {{
 
 const platform::MessageMap* CQuorvelView::GetThisMessageMap() {
   static constexpr std::array kEntries = {
+      ON_COMMAND<&CQuorvelView::OnDoReading>(ID_DO_READING),
       ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
       ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
       ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),

@@ -63,6 +63,10 @@ public:
   void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
   void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
+  // ID_DO_READING: one whole reading, from the subject card to the tenth interpretation. It is
+  // defined in reading/, which holds the dialogs it shows.
+  void OnDoReading();
+
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
