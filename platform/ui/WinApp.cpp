@@ -164,9 +164,10 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
+  if (!profileLoaded_) return;
   auto& profile = platform::AfxGetHost().Profile();
   // A profile that could not be read keeps what it holds: the program never saw it.
-  if (!profileLoaded_ || !profile.Readable()) return;
+  if (!profile.Readable()) return;
   if (recentFiles_) recentFiles_->WriteList(profile);
   if (m_nNumPreviewPages != 0)
     profile.WriteString(kSettingsSection, "PreviewPages", std::to_string(m_nNumPreviewPages));

@@ -1,0 +1,163 @@
+// Frames on the headless host: command routing, menus as children come and go, keys, prompts,
+// tooltips, the status bar's panes and the bar toggles.
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using platform::WindowKind;
+
+TEST_F(ShellTest, CommandsGoViewThenDocumentThenChildThenMainFrameThenApplication) {
+  const std::vector<std::string> handler = {"view", "document", "child frame", "main frame",
+                                            "application"};
+  RunApp({}, [&] {
+    for (UINT n = 0; n < handler.size(); ++n) {
+      SCOPED_TRACE(handler[n]);
+      Events().clear();
+      host.Command(MainHwnd(), kRouted + n);
+      EXPECT_EQ(Events(), std::vector<std::string>{handler[n]});
+    }
+    // Nobody's command is greyed and does nothing.
+    Events().clear();
+    host.OpenMenu(MainHwnd(), -1);
+    EXPECT_FALSE(host.ChooseMenuItem(MainHwnd(), kRouted + 5));
+    EXPECT_TRUE(Events().empty());
+  });
+}
+
+TEST_F(ShellTest, MenuBarIsTheActiveChildsTemplateMenuAndTheFramesWithoutOne) {
+  RunApp({}, [&] {
+    EXPECT_EQ(MainRecord().menu->resourceId, 129);
+    host.Command(MainHwnd(), ID_FILE_NEW);
+    const auto children = host.FindWindows(WindowKind::MDIChild, MainHwnd());
+    ASSERT_EQ(children.size(), 2u);
+    // Switching tabs follows the user's choice without a word back.
+    host.SwitchChild(MainHwnd(), children[0]);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve1]");
+    EXPECT_EQ(Main().MDIGetActive()->m_hWnd, children[0]);
+    host.CloseBox(children[0]);
+    EXPECT_EQ(MainRecord().menu->resourceId, 129);
+    EXPECT_EQ(host.ActiveChild(MainHwnd()), children[1]);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve2]");
+    host.CloseBox(children[1]);
+    EXPECT_EQ(MainRecord().menu->resourceId, 128);
+    EXPECT_EQ(MainRecord().title, "Quorvel");
+    host.PressKey(MainHwnd(), 'N', KF_CONTROL);
+    EXPECT_EQ(MainRecord().menu->resourceId, 129);
+  });
+}
+
+TEST_F(ShellTest, TheReadingButtonIsGreyWithoutAWindowAndTheOtherStaysAvailable) {
+  RunApp({}, [&] {
+    EXPECT_EQ(host.IsToolButtonEnabled(MainHwnd(), ID_DO_READING), true);
+    EXPECT_EQ(host.IsToolButtonEnabled(MainHwnd(), ID_APP_ABOUT), true);
+    EXPECT_TRUE(host.ClickToolButton(MainHwnd(), ID_DO_READING));
+    EXPECT_THAT(Events(), ::testing::Contains("reading"));
+    host.CloseBox(host.ActiveChild(MainHwnd()));
+    EXPECT_EQ(host.IsToolButtonEnabled(MainHwnd(), ID_DO_READING), false);
+    EXPECT_EQ(host.IsToolButtonEnabled(MainHwnd(), ID_APP_ABOUT), true);
+    EXPECT_FALSE(host.ClickToolButton(MainHwnd(), ID_DO_READING));
+  });
+}
+
+TEST_F(ShellTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
+  RunApp({}, [&] {
+    const HWND view = host.FindWindows(WindowKind::View).at(0);
+    // Consumed: the key became a command.
+    EXPECT_FALSE(host.PressKey(view, 'N', KF_CONTROL));
+    EXPECT_EQ(ChildTitles().size(), 2u);
+    // A command nobody handles does nothing, though the key is still taken.
+    Events().clear();
+    EXPECT_FALSE(host.PressKey(view, 'Z', KF_CONTROL));
+    EXPECT_FALSE(host.PressKey(view, VK_BACK, KF_ALT));
+    EXPECT_TRUE(Events().empty());
+    // The modifiers must match exactly.
+    EXPECT_TRUE(host.PressKey(view, 'N'));
+    EXPECT_TRUE(host.PressKey(view, 'N', KF_CONTROL | KF_SHIFT));
+    EXPECT_EQ(ChildTitles().size(), 2u);
+  });
+}
+
+TEST_F(ShellTest, PromptsAndTooltipsKeepTheirBlanksAndIdleSaysReady) {
+  RunApp({}, [&] {
+    const auto& buttons = MainRecord().toolBar.value().buttons;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].tooltip, " Start");
+    EXPECT_EQ(buttons[1].tooltip, "Help");
+    EXPECT_EQ(StatusPane(0), "Ready");
+    const struct {
+      UINT id;
+      const char* prompt;
+    } cases[] = {
+        {ID_DO_READING, "Start the Tarot reading "},
+        {ID_APP_ABOUT, "Help "},
+        {ID_FILE_NEW, ""}, // no string: an empty line
+        {ID_FILE_MRU_FILE1, "Open this document"},
+        {0, "Ready"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.id);
+      host.Hover(MainHwnd(), c.id);
+      EXPECT_EQ(StatusPane(0), c.prompt);
+    }
+  });
+}
+
+TEST_F(ShellTest, KeyIndicatorsShowWhileTheirKeyIsToggled) {
+  RunApp({}, [&] {
+    EXPECT_EQ(MainRecord().statusPanes, (std::vector<std::string>{"Ready", "", "", ""}));
+    host.SetKeyToggled(VK_CAPITAL, true);
+    host.SetKeyToggled(VK_SCROLL, true);
+    host.RunPending();
+    EXPECT_EQ(MainRecord().statusPanes, (std::vector<std::string>{"Ready", "CAP", "", "SCRL"}));
+    host.SetKeyToggled(VK_CAPITAL, false);
+    host.SetKeyToggled(VK_NUMLOCK, true);
+    host.RunPending();
+    EXPECT_EQ(MainRecord().statusPanes, (std::vector<std::string>{"Ready", "", "NUM", "SCRL"}));
+  });
+}
+
+TEST_F(ShellTest, BarsToggleFromTheViewMenuWithCheckMarks) {
+  RunApp({}, [&] {
+    host.CloseBox(host.ActiveChild(MainHwnd()));
+    EXPECT_TRUE(MainRecord().toolBarShown);
+    host.OpenMenu(MainHwnd(), 1);
+    EXPECT_EQ(host.IsMenuItemChecked(MainHwnd(), ID_VIEW_TOOLBAR), true);
+    EXPECT_TRUE(host.ChooseMenuItem(MainHwnd(), ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(MainRecord().toolBarShown);
+    host.OpenMenu(MainHwnd(), 1);
+    EXPECT_EQ(host.IsMenuItemChecked(MainHwnd(), ID_VIEW_TOOLBAR), false);
+    EXPECT_EQ(host.IsMenuItemChecked(MainHwnd(), ID_VIEW_STATUS_BAR), true);
+    EXPECT_TRUE(host.ChooseMenuItem(MainHwnd(), ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(MainRecord().statusBarShown);
+  });
+}
+
+TEST_F(ShellTest, TheToolBarTakesItsButtonsAndStylesFromTheResource) {
+  RunApp({}, [&] {
+    const auto& bar = MainRecord().toolBar.value();
+    ASSERT_NE(bar.picture, nullptr);
+    EXPECT_EQ(bar.picture->width, 32);
+    EXPECT_EQ(bar.picture->height, 15);
+    EXPECT_EQ(bar.buttonWidth, 16);
+    EXPECT_EQ(Main().toolBar.GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC),
+              CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    EXPECT_EQ(Main().GetDockingStyle(), CBRS_ALIGN_ANY);
+  });
+}
+
+TEST(ShellRuntimeClass, NamesTheClassAndMakesOne) {
+  const auto* info = RUNTIME_CLASS<TestDoc>();
+  EXPECT_EQ(info->m_lpszClassName, "shelltest::TestDoc");
+  EXPECT_EQ(info, RUNTIME_CLASS<TestDoc>());
+  CDocument* made = info->CreateAs<CDocument>();
+  ASSERT_NE(made, nullptr);
+  made->m_bAutoDelete = FALSE;
+  delete made;
+  // Not a view: nothing comes back and nothing is left behind.
+  EXPECT_EQ(info->CreateAs<CView>(), nullptr);
+  EXPECT_EQ(RUNTIME_CLASS<CView>()->CreateObject(), nullptr) << "CView is abstract";
+}
+
+} // namespace
+} // namespace shelltest
