@@ -1,11 +1,16 @@
-// Helpers for the shell's tests: the program's resources with a picture left out, and the
-// picture a bitmap resource decodes to.
+// Helpers for the shell's tests: the program's resources with a picture left out, the picture a
+// bitmap resource decodes to, and a folder of files that goes with the test.
 #pragma once
 
 #include "platform/base/Resources.h"
 #include "platform/gdi/Bitmap.h"
 #include "res/ProgramResources.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace apptest {
@@ -33,6 +38,37 @@ inline Surface PictureOf(UINT bitmapId) {
   CBitmap bitmap;
   if (!bitmap.LoadBitmap(bitmapId)) return {};
   return *bitmap.GetSurface();
+}
+
+// A fresh folder under the system's temporary one, removed with everything in it.
+class TempDir {
+public:
+  explicit TempDir(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / ("quorvel-app-" + name)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // Writes a file of that name and content; its full path.
+  std::string Write(const std::string& name, const std::string& content) const {
+    std::ofstream(path_ / name, std::ios::binary) << content;
+    return (path_ / name).string();
+  }
+  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+  std::filesystem::path path_;
+};
+
+inline std::string ContentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace apptest
