@@ -146,7 +146,7 @@ public:
   std::optional<bool> IsToolButtonEnabled(HWND frame, UINT id) const;
   HWND ActiveChild(HWND frame) const;
   HWND Focus() const { return focus_; }
-  // The queues of paints and sizes that wait for the next loop.
+  // Whether a paint of the window waits for the next loop.
   bool IsPaintPending(HWND hwnd) const;
 
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }

@@ -6,14 +6,6 @@
 namespace platform {
 namespace {
 
-// The non-client button releases, which the framework never handles itself.
-constexpr UINT WM_NCLBUTTONUP = 0x00A2;
-constexpr UINT WM_NCRBUTTONUP = 0x00A5;
-constexpr UINT WM_NCMBUTTONUP = 0x00A8;
-constexpr WPARAM MK_LBUTTON = 0x0001;
-constexpr WPARAM MK_RBUTTON = 0x0002;
-constexpr WPARAM MK_MBUTTON = 0x0010;
-
 struct ButtonMessages {
   UINT down, up, ncDown, ncUp;
   WPARAM held;

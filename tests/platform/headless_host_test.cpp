@@ -192,8 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MouseCase{platform::MouseButton::Left, false, WM_LBUTTONDOWN, WM_LBUTTONUP},
                     MouseCase{platform::MouseButton::Right, false, WM_RBUTTONDOWN, WM_RBUTTONUP},
                     MouseCase{platform::MouseButton::Middle, false, WM_MBUTTONDOWN, WM_MBUTTONUP},
-                    MouseCase{platform::MouseButton::Left, true, WM_NCLBUTTONDOWN, 0x00A2},
-                    MouseCase{platform::MouseButton::Right, true, WM_NCRBUTTONDOWN, 0x00A5}));
+                    MouseCase{platform::MouseButton::Left, true, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP},
+                    MouseCase{platform::MouseButton::Right, true, WM_NCRBUTTONDOWN,
+                              WM_NCRBUTTONUP}));
 
 TEST_F(HostTest, DisabledWindowsAndWhatIsInsideThemTakeNoInput) {
   LogWnd frame;
