@@ -1,0 +1,47 @@
+// A View: a drawing canvas with real scroll bars.
+#include "platform/wx/CanvasWindow.h"
+
+#include "platform/ui/Dispatch.h"
+#include "platform/wx/ScrollBarMapping.h"
+
+namespace platform::wx {
+
+CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, const wxSize& size)
+    : wxWindow(parent, wxID_ANY, pos, size, wxWANTS_CHARS | wxBORDER_NONE | wxHSCROLL | wxVSCROLL),
+      hwnd_(hwnd), picture_(*this, hwnd) {
+  const std::pair<wxEventTypeTag<wxScrollWinEvent>, int> codes[] = {
+      {wxEVT_SCROLLWIN_LINEUP, SB_LINEUP},
+      {wxEVT_SCROLLWIN_LINEDOWN, SB_LINEDOWN},
+      {wxEVT_SCROLLWIN_PAGEUP, SB_PAGEUP},
+      {wxEVT_SCROLLWIN_PAGEDOWN, SB_PAGEDOWN},
+      {wxEVT_SCROLLWIN_THUMBTRACK, SB_THUMBTRACK},
+      {wxEVT_SCROLLWIN_THUMBRELEASE, SB_THUMBPOSITION},
+      {wxEVT_SCROLLWIN_TOP, SB_TOP},
+      {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
+  };
+  for (const auto& [type, code] : codes) {
+    Bind(type, [this, code](wxScrollWinEvent& e) { OnScroll(e, code); });
+  }
+  // Hidden until the framework gives them a range.
+  SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+  SetScrollbar(wxVERTICAL, 0, 0, 0);
+}
+
+void CanvasWindow::SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) {
+  bars_[0] = horz;
+  bars_[1] = vert;
+  const WxScrollBar h = ToWxScrollBar(horz);
+  const WxScrollBar v = ToWxScrollBar(vert);
+  SetScrollbar(wxHORIZONTAL, h.position, h.thumb, h.range);
+  SetScrollbar(wxVERTICAL, v.position, v.thumb, v.range);
+}
+
+void CanvasWindow::OnScroll(wxScrollWinEvent& event, int code) {
+  const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
+  const ScrollBarState& bar = bars_[horizontal ? 0 : 1];
+  const WPARAM wParam = ScrollWParam(code, event.GetPosition(), bar);
+  AfxPumpMessage(MSG{hwnd_, horizontal ? WM_HSCROLL : WM_VSCROLL, wParam, 0});
+  // Not skipped: wx must not scroll the canvas itself.
+}
+
+} // namespace platform::wx

@@ -1,0 +1,28 @@
+// A View: a drawing canvas with real scroll bars. The bars show the framework's positions and
+// report the user's scrolling as WM_HSCROLL/WM_VSCROLL; the canvas itself never scrolls, since
+// the framework's picture already holds the scroll shift.
+#pragma once
+
+#include "platform/ui/Host.h"
+#include "platform/wx/PresentedPicture.h"
+
+#include <wx/window.h>
+
+namespace platform::wx {
+
+class CanvasWindow : public wxWindow {
+public:
+  CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, const wxSize& size);
+
+  PresentedPicture& Picture() { return picture_; }
+  void SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert);
+
+private:
+  void OnScroll(wxScrollWinEvent& event, int code);
+
+  HWND hwnd_;
+  PresentedPicture picture_;
+  ScrollBarState bars_[2]; // horizontal, vertical
+};
+
+} // namespace platform::wx

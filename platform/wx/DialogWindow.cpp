@@ -1,0 +1,144 @@
+// A Dialog laid out from its template.
+#include "platform/wx/DialogWindow.h"
+
+#include "platform/ui/Dispatch.h"
+#include "platform/wx/Text.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+namespace platform::wx {
+namespace {
+
+constexpr DWORD kButtonTypeMask = 0x000F;
+constexpr DWORD kStaticTypeMask = 0x001F;
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_RIGHT = 0x0002;
+
+// What a control keeps from its template entry.
+struct ControlTraits : wxClientData {
+  wxRadioButton* hiddenPartner = nullptr; // a radio button's group's "none checked" button
+  bool noPrefix = false;                  // a static whose '&' is a character, not a mnemonic
+};
+
+ControlTraits* TraitsOf(wxWindow& control) {
+  return static_cast<ControlTraits*>(control.GetClientObject());
+}
+
+long DialogStyle(DWORD style) {
+  long wxStyle = wxCAPTION;
+  if (style & WS_SYSMENU) wxStyle |= wxSYSTEM_MENU | wxCLOSE_BOX;
+  if (style & WS_THICKFRAME) wxStyle |= wxRESIZE_BORDER;
+  return wxStyle;
+}
+
+void NotifyClicked(HWND hwnd, int id) {
+  const WPARAM wParam = static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16);
+  AfxPumpMessage(MSG{hwnd, WM_COMMAND, wParam, static_cast<LPARAM>(hwnd.id)});
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog)
+    : wxDialog(owner, wxID_ANY, ToWx(dialog.caption), wxDefaultPosition, wxDefaultSize,
+               DialogStyle(dialog.style)),
+      hwnd_(hwnd) {
+  SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
+  SetClientSize(ConvertDialogToPixels(wxSize(dialog.cx, dialog.cy)));
+  // Escape, Enter and the close box are the framework's to act on.
+  SetEscapeId(wxID_NONE);
+  SetAffirmativeId(wxID_NONE);
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+    if (e.CanVeto()) e.Veto();
+    AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});
+  });
+  if (owner) CentreOnParent();
+}
+
+wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
+  const wxPoint pos = ConvertDialogToPixels(wxPoint(control.x, control.y));
+  const wxSize size = ConvertDialogToPixels(wxSize(control.cx, control.cy));
+  const wxString text = ToWx(control.text);
+  const int id = control.id;
+  const bool radio = control.controlClass == ControlClass::Button &&
+                     (control.style & kButtonTypeMask) == BS_AUTORADIOBUTTON;
+  wxWindow* made = nullptr;
+  if (radio) {
+    wxRadioButton* hidden = nullptr;
+    const bool newGroup = (control.style & WS_GROUP) || !lastWasRadio_;
+    if (newGroup) {
+      // GTK checks one button of every group; this one stands for "none checked".
+      hidden = new wxRadioButton(this, wxID_ANY, wxString(), pos, wxSize(1, 1), wxRB_GROUP);
+      hidden->Hide();
+      hidden->SetValue(true);
+    } else {
+      for (auto it = GetChildren().rbegin(); it != GetChildren().rend(); ++it) {
+        auto* sibling = dynamic_cast<wxRadioButton*>(*it);
+        if (sibling && TraitsOf(*sibling)) {
+          hidden = TraitsOf(*sibling)->hiddenPartner;
+          break;
+        }
+      }
+    }
+    auto* button = new wxRadioButton(this, wxID_ANY, text, pos, size);
+    auto* traits = new ControlTraits;
+    traits->hiddenPartner = hidden;
+    button->SetClientObject(traits);
+    button->Bind(wxEVT_RADIOBUTTON, [hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd, id); });
+    made = button;
+  } else if (control.controlClass == ControlClass::Button) {
+    auto* button = new wxButton(this, wxID_ANY, text, pos, size);
+    if ((control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON) button->SetDefault();
+    button->Bind(wxEVT_BUTTON, [hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd, id); });
+    made = button;
+  } else if (control.controlClass == ControlClass::Progress) {
+    made = new wxGauge(this, wxID_ANY, 100, pos, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
+  } else if ((control.style & kStaticTypeMask) == SS_BITMAP) {
+    made = new wxStaticBitmap(this, wxID_ANY, wxBitmap(), pos, size);
+  } else {
+    long align = wxALIGN_LEFT;
+    if ((control.style & kStaticTypeMask) == SS_CENTER) align = wxALIGN_CENTRE_HORIZONTAL;
+    if ((control.style & kStaticTypeMask) == SS_RIGHT) align = wxALIGN_RIGHT;
+    auto* label =
+        new wxStaticText(this, wxID_ANY, wxString(), pos, size, align | wxST_NO_AUTORESIZE);
+    auto* traits = new ControlTraits;
+    traits->noPrefix = (control.style & SS_NOPREFIX) != 0;
+    label->SetClientObject(traits);
+    SetText(*label, control.text);
+    made = label;
+  }
+  lastWasRadio_ = radio;
+  return made;
+}
+
+void DialogWindow::SetCheck(wxWindow& control, bool checked) {
+  auto* radio = dynamic_cast<wxRadioButton*>(&control);
+  if (!radio) return;
+  if (checked) {
+    radio->SetValue(true);
+    return;
+  }
+  const ControlTraits* traits = TraitsOf(*radio);
+  if (radio->GetValue() && traits && traits->hiddenPartner) traits->hiddenPartner->SetValue(true);
+}
+
+void DialogWindow::SetText(wxWindow& control, std::string_view text) {
+  if (auto* label = dynamic_cast<wxStaticText*>(&control)) {
+    // Unwrap first: wx skips wrapping again at an unchanged width.
+    label->Wrap(-1);
+    const ControlTraits* traits = TraitsOf(*label);
+    if (traits && traits->noPrefix) {
+      label->SetLabelText(ToWx(text));
+    } else {
+      label->SetLabel(ToWx(text));
+    }
+    label->Wrap(label->GetSize().x);
+    return;
+  }
+  control.SetLabel(ToWx(text));
+}
+
+} // namespace platform::wx

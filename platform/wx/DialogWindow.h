@@ -1,0 +1,31 @@
+// A Dialog laid out from its template: dialog units through the toolkit's conversion, with the
+// system's sans font at 8 points in place of the template's font. The framework ends it: the close
+// box is WM_CLOSE, Escape and Enter reach it as keys, and wx's own endings are switched off.
+#pragma once
+
+#include "platform/base/ResourceTypes.h"
+
+#include <string_view>
+
+#include <wx/dialog.h>
+
+class wxRadioButton;
+
+namespace platform::wx {
+
+class DialogWindow : public wxDialog {
+public:
+  DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog);
+
+  // A control of the template, made as its entry says; clicks come back as BN_CLICKED.
+  wxWindow* AddControl(HWND hwnd, const DialogControl& control);
+  // Radio buttons: unchecking checks the group's hidden button, as GTK always checks one.
+  static void SetCheck(wxWindow& control, bool checked);
+  static void SetText(wxWindow& control, std::string_view text);
+
+private:
+  HWND hwnd_;
+  bool lastWasRadio_ = false;
+};
+
+} // namespace platform::wx

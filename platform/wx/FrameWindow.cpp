@@ -1,0 +1,159 @@
+// The MDIFrame: the main frame with its menu bar, tool bar and status bar.
+#include "platform/wx/FrameWindow.h"
+
+#include "platform/gdi/Surface.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/wx/MenuBarBuilder.h"
+#include "platform/wx/SurfaceImage.h"
+#include "platform/wx/Text.h"
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+namespace platform::wx {
+namespace {
+constexpr WPARAM HTMENU = 5;
+}
+
+FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxMDIParentFrame(nullptr, wxID_ANY, title, pos, size,
+                       wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+      hwnd_(hwnd) {
+  // The framework shows the prompts; wx must not write them into the status bar itself.
+  SetStatusBarPane(-1);
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+    if (e.CanVeto()) e.Veto();
+    Pump(WM_CLOSE);
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    const wxSize client = GetClientSize();
+    Pump(WM_SIZE, IsMaximized() ? 2 : 0, (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16));
+    e.Skip(); // wx lays out the bars and the children's area
+  });
+  // Menus and tool buttons alike.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Pump(WM_COMMAND, e.GetId() & 0xFFFF, 0); });
+  Bind(wxEVT_MENU_OPEN, &FrameWindow::OnMenuOpen, this);
+  Bind(wxEVT_MENU_HIGHLIGHT, [this](wxMenuEvent& e) {
+    Pump(WM_SETMESSAGESTRING, e.GetMenuId() > 0 ? e.GetMenuId() : 0);
+  });
+  Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent&) { Pump(WM_SETMESSAGESTRING, 0); });
+  Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& e) {
+    Pump(WM_SETMESSAGESTRING, e.GetSelection() > 0 ? e.GetSelection() : 0);
+  });
+}
+
+void FrameWindow::Pump(UINT message, WPARAM wParam, LPARAM lParam) {
+  AfxPumpMessage(MSG{hwnd_, message, wParam, lParam});
+}
+
+void FrameWindow::OnMenuOpen(wxMenuEvent& event) {
+  wxMenuBar* bar = GetMenuBar();
+  if (!bar || !event.GetMenu()) return;
+  for (size_t index = 0; index < bar->GetMenuCount(); ++index) {
+    if (bar->GetMenu(index) != event.GetMenu()) continue;
+    // The press on the menu bar that opened it, as the framework's filters expect to see it.
+    Pump(WM_NCLBUTTONDOWN, HTMENU, 0);
+    Pump(WM_INITMENUPOPUP, 0, static_cast<LPARAM>(index));
+    return;
+  }
+}
+
+void FrameWindow::SetMenu(const Menu* menu) {
+  if (menu ? (menu_ && *menu_ == *menu) : !menu_) return;
+  wxMenuBar* old = GetMenuBar();
+  SetMenuBar(menu ? BuildMenuBar(*menu, checkable_) : nullptr);
+  menu_ = menu ? std::optional<Menu>(*menu) : std::nullopt;
+  // The old bar may be the one whose command is being handled right now.
+  if (old) CallAfter([old] { delete old; });
+}
+
+void FrameWindow::EnableMenuItem(UINT id, bool enable) {
+  if (wxMenuBar* bar = GetMenuBar()) {
+    if (wxMenuItem* item = bar->FindItem(static_cast<int>(id))) item->Enable(enable);
+  }
+}
+
+void FrameWindow::CheckMenuItem(UINT id, bool checked) {
+  wxMenuBar* bar = GetMenuBar();
+  wxMenu* popup = nullptr;
+  wxMenuItem* item = bar ? bar->FindItem(static_cast<int>(id), &popup) : nullptr;
+  if (!item || !popup) return;
+  if (!item->IsCheckable()) {
+    // GTK draws check marks on check items only: the item becomes one, here and in later bars.
+    checkable_.insert(id);
+    const auto& items = popup->GetMenuItems();
+    const auto at = static_cast<size_t>(items.IndexOf(item));
+    const bool enabled = item->IsEnabled();
+    const wxString label = item->GetItemLabel();
+    popup->Destroy(item);
+    item = popup->InsertCheckItem(at, static_cast<int>(id), label);
+    item->Enable(enabled);
+  }
+  item->Check(checked);
+}
+
+void FrameWindow::SetToolBar(const ToolBarSpec& spec) {
+  wxToolBar* bar = GetToolBar();
+  if (bar) {
+    bar->ClearTools();
+  } else {
+    bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+  }
+  bar->SetToolBitmapSize(wxSize(spec.buttonWidth, spec.buttonHeight));
+  int picture = 0;
+  for (const auto& button : spec.buttons) {
+    if (button.id == 0) {
+      bar->AddSeparator();
+      continue;
+    }
+    wxBitmap bitmap;
+    if (spec.picture) {
+      const int x = picture * spec.buttonWidth;
+      const wxImage image =
+          ImageFromSurface(*spec.picture, CRect(x, 0, x + spec.buttonWidth, spec.buttonHeight));
+      if (image.IsOk()) bitmap = wxBitmap(image, 24);
+    }
+    ++picture;
+    if (!bitmap.IsOk()) bitmap = wxBitmap(spec.buttonWidth, spec.buttonHeight, 24);
+    bar->AddTool(static_cast<int>(button.id), wxString(), bitmap, ToWx(button.tooltip));
+  }
+  bar->Realize();
+}
+
+void FrameWindow::EnableToolButton(UINT id, bool enable) {
+  if (wxToolBar* bar = GetToolBar()) bar->EnableTool(static_cast<int>(id), enable);
+}
+
+void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {
+  if (panes.empty()) return;
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar) bar = CreateStatusBar(static_cast<int>(panes.size()));
+  bar->SetFieldsCount(static_cast<int>(panes.size()));
+  std::vector<int> widths;
+  std::vector<int> styles;
+  for (size_t i = 0; i < panes.size(); ++i) {
+    // The message pane takes the rest; an indicator is as wide as its text.
+    widths.push_back(i == 0 ? -1 : bar->GetTextExtent(ToWx(panes[i])).x + 16);
+    styles.push_back(i == 0 ? wxSB_NORMAL : wxSB_SUNKEN);
+    bar->SetStatusText(ToWx(panes[i]), static_cast<int>(i));
+  }
+  bar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+  bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
+}
+
+void FrameWindow::SetStatusText(int pane, std::string_view text) {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar || pane < 0 || pane >= bar->GetFieldsCount()) return;
+  const wxString wanted = ToWx(text);
+  if (bar->GetStatusText(pane) != wanted) bar->SetStatusText(wanted, pane);
+}
+
+void FrameWindow::ShowBar(bool toolBar, bool show) {
+  wxWindow* bar = toolBar ? static_cast<wxWindow*>(GetToolBar()) : GetStatusBar();
+  if (!bar || bar->IsShown() == show) return;
+  bar->Show(show);
+  SendSizeEvent();
+}
+
+} // namespace platform::wx

@@ -1,0 +1,36 @@
+// The MDIFrame: the main frame with its menu bar (the active window's), tool bar and status bar.
+// Menus, tool buttons and their prompts come back to the framework as messages to this frame.
+#pragma once
+
+#include "platform/ui/Host.h"
+
+#include <optional>
+#include <set>
+
+#include <wx/mdi.h>
+
+namespace platform::wx {
+
+class FrameWindow : public wxMDIParentFrame {
+public:
+  FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size);
+
+  void SetMenu(const Menu* menu);
+  void EnableMenuItem(UINT id, bool enable);
+  void CheckMenuItem(UINT id, bool checked);
+  void SetToolBar(const ToolBarSpec& bar);
+  void EnableToolButton(UINT id, bool enable);
+  void SetStatusPanes(const std::vector<std::string>& panes);
+  void SetStatusText(int pane, std::string_view text);
+  void ShowBar(bool toolBar, bool show);
+
+private:
+  void Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  void OnMenuOpen(wxMenuEvent& event);
+
+  HWND hwnd_;
+  std::optional<Menu> menu_; // what the menu bar shows, to skip rebuilding an equal one
+  std::set<UINT> checkable_; // items the framework has checked or unchecked
+};
+
+} // namespace platform::wx

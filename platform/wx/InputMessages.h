@@ -1,0 +1,27 @@
+// Key and mouse-button presses as the framework's messages (virtual keys, modifier flags).
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <optional>
+
+namespace platform::wx {
+
+struct Modifiers {
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+// The virtual key of a wx key code, or none for a key the framework has no number for.
+std::optional<UINT> VirtualKeyFromWx(int wxKeyCode);
+
+// WM_KEYDOWN, or WM_SYSKEYDOWN with Alt held or for F10; lParam carries the modifiers.
+std::optional<MSG> KeyDownMessage(HWND target, int wxKeyCode, Modifiers modifiers);
+
+enum class MouseButton { Left, Right, Middle };
+
+// A button press at a point of the target's client area.
+MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers modifiers);
+
+} // namespace platform::wx

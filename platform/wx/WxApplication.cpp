@@ -1,0 +1,85 @@
+// The wx application: the host, the input filter and idle time.
+#include "platform/wx/WxApplication.h"
+
+#include "platform/ui/Dispatch.h"
+#include "platform/wx/InputMessages.h"
+#include "platform/wx/WxHost.h"
+
+#include <wx/image.h>
+#include <wx/window.h>
+
+namespace platform::wx {
+namespace {
+
+constexpr int kIdleIntervalMs = 100;
+
+template <typename Event> Modifiers ModifiersOf(const Event& e) {
+  return {e.ShiftDown(), e.ControlDown(), e.AltDown()};
+}
+
+std::optional<MouseButton> PressedButton(wxEventType type) {
+  if (type == wxEVT_LEFT_DOWN) return MouseButton::Left;
+  if (type == wxEVT_RIGHT_DOWN) return MouseButton::Right;
+  if (type == wxEVT_MIDDLE_DOWN) return MouseButton::Middle;
+  return std::nullopt;
+}
+
+} // namespace
+
+WxApplication::WxApplication(std::function<int()> program) : program_(std::move(program)) {
+  idleTimer_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { AfxOnIdle(); });
+  Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
+    AfxOnIdle();
+    e.Skip();
+  });
+}
+
+bool WxApplication::OnInit() {
+  // Not wxApp::OnInit: the command line is the program's to parse.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  // The program ends when the framework says so, not when wx sees no frame left.
+  SetExitOnFrameDelete(false);
+  return true;
+}
+
+int WxApplication::OnRun() {
+  WxHost host;
+  host_ = &host;
+  AfxSetHost(&host);
+  idleTimer_.Start(kIdleIntervalMs);
+  const int result = program_();
+  idleTimer_.Stop();
+  AfxSetHost(nullptr);
+  host_ = nullptr;
+  return result;
+}
+
+int WxApplication::FilterEvent(wxEvent& event) {
+  if (!host_) return Event_Skip;
+  const wxEventType type = event.GetEventType();
+  const auto button = PressedButton(type);
+  // A key reaches the focused window first as wxEVT_CHAR_HOOK: one message per press.
+  if (!button && type != wxEVT_CHAR_HOOK) return Event_Skip;
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+  const auto target = host_->TargetOf(source);
+  if (!target) return Event_Skip;
+  const auto [hwnd, window] = *target;
+  std::optional<MSG> msg;
+  if (button) {
+    const auto& mouse = static_cast<wxMouseEvent&>(event);
+    const wxPoint at = window->ScreenToClient(source->ClientToScreen(mouse.GetPosition()));
+    msg = ButtonDownMessage(hwnd, *button, at.x, at.y, ModifiersOf(mouse));
+  } else {
+    const auto& key = static_cast<wxKeyEvent&>(event);
+    msg = KeyDownMessage(hwnd, key.GetKeyCode(), ModifiersOf(key));
+  }
+  if (msg && AfxPumpMessage(*msg)) return Event_Processed;
+  return Event_Skip;
+}
+
+int RunWxProgram(int argc, char** argv, std::function<int()> program) {
+  wxApp::SetInstance(new WxApplication(std::move(program)));
+  return wxEntry(argc, argv);
+}
+
+} // namespace platform::wx

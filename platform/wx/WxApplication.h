@@ -1,0 +1,35 @@
+// The wx application: runs the program with the wx host installed, filters every key and mouse
+// button press of every window into the framework, and gives the framework its idle time.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/timer.h>
+
+namespace platform::wx {
+
+class WxHost;
+
+class WxApplication : public wxApp {
+public:
+  // `program` runs inside the wx application with the host installed; its result is the exit code.
+  explicit WxApplication(std::function<int()> program);
+
+  bool OnInit() override;
+  int OnRun() override;
+  int FilterEvent(wxEvent& event) override;
+
+private:
+  std::function<int()> program_;
+  WxHost* host_ = nullptr;
+  // Idle time at least this often, so the status bar's key indicators stay current.
+  wxTimer idleTimer_;
+};
+
+// Runs `program` as a wx application; returns its exit code.
+int RunWxProgram(int argc, char** argv, std::function<int()> program);
+
+} // namespace platform::wx

@@ -1,0 +1,489 @@
+// The host on wxWidgets: windows by HWND and the services.
+#include "platform/wx/WxHost.h"
+
+#include "platform/base/Resources.h"
+#include "platform/gdi/Surface.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/wx/CanvasWindow.h"
+#include "platform/wx/ChildWindow.h"
+#include "platform/wx/DialogWindow.h"
+#include "platform/wx/FrameWindow.h"
+#include "platform/wx/PopupWindow.h"
+#include "platform/wx/SurfaceImage.h"
+#include "platform/wx/Text.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/gauge.h>
+#include <wx/iconbndl.h>
+#include <wx/msgdlg.h>
+#include <wx/mstream.h>
+#include <wx/statbmp.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+namespace platform::wx {
+namespace {
+
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_ICONHAND = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONASTERISK = 0x0040;
+
+wxRect ToWxRect(const CRect& r) {
+  return wxRect(r.left, r.top, r.Width(), r.Height());
+}
+
+bool IsTopLevelKind(WindowKind kind) {
+  return kind == WindowKind::MDIFrame || kind == WindowKind::Popup || kind == WindowKind::Dialog;
+}
+
+PresentedPicture* PictureOf(wxWindow* window) {
+  if (auto* canvas = dynamic_cast<CanvasWindow*>(window)) return &canvas->Picture();
+  if (auto* popup = dynamic_cast<PopupWindow*>(window)) return &popup->Picture();
+  return nullptr;
+}
+
+// Activations that the framework makes itself are not reported back to it.
+class QuietActivations {
+public:
+  explicit QuietActivations(int& count) : count_(count) { ++count_; }
+  ~QuietActivations() { --count_; }
+  QuietActivations(const QuietActivations&) = delete;
+  QuietActivations& operator=(const QuietActivations&) = delete;
+
+private:
+  int& count_;
+};
+
+} // namespace
+
+WxHost::WxHost() : profile_(FileProfileStore::DefaultPath()) {}
+
+WxHost::~WxHost() {
+  // Whatever the framework left open goes now, newest (the children) first.
+  std::vector<wxWeakRef<wxWindow>> left;
+  for (const auto& [id, peer] : peers_)
+    left.emplace_back(peer.window);
+  peers_.clear();
+  handles_.clear();
+  for (auto it = left.rbegin(); it != left.rend(); ++it) {
+    if (wxWindow* window = it->get()) delete window;
+  }
+}
+
+const WxHost::Peer* WxHost::Find(HWND hwnd) const {
+  const auto it = peers_.find(hwnd.id);
+  return it == peers_.end() ? nullptr : &it->second;
+}
+
+wxWindow* WxHost::Window(HWND hwnd) const {
+  const Peer* peer = Find(hwnd);
+  return peer ? peer->window : nullptr;
+}
+
+FrameWindow* WxHost::FrameOf(HWND hwnd) const {
+  wxWindow* window = Window(hwnd);
+  if (auto* child = dynamic_cast<wxMDIChildFrame*>(window)) window = child->GetMDIParent();
+  for (; window; window = window->GetParent()) {
+    if (auto* frame = dynamic_cast<FrameWindow*>(window)) return frame;
+  }
+  return nullptr;
+}
+
+wxWindow* WxHost::Owner(HWND hwnd) const {
+  wxWindow* window = Window(hwnd);
+  if (auto* child = dynamic_cast<wxMDIChildFrame*>(window)) window = child->GetMDIParent();
+  return window ? wxGetTopLevelParent(window) : nullptr;
+}
+
+std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOf(wxWindow* window) const {
+  for (; window; window = window->GetParent()) {
+    const auto it = handles_.find(window);
+    if (it != handles_.end()) return std::pair{it->second, window};
+    if (window->IsTopLevel()) break;
+  }
+  return std::nullopt;
+}
+
+wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& spec) {
+  wxWindow* parent = Window(spec.parent);
+  const wxString title = ToWx(spec.title);
+  const wxPoint pos(spec.rect.left, spec.rect.top);
+  const wxSize size =
+      spec.rect.IsRectEmpty() ? wxDefaultSize : wxSize(spec.rect.Width(), spec.rect.Height());
+  switch (spec.kind) {
+  case WindowKind::MDIFrame: {
+    // No size of its own: the work area, so that a frame without a window manager fills it.
+    const wxRect area = ToWxRect(GetWorkArea());
+    return new FrameWindow(hwnd, title, spec.rect.IsRectEmpty() ? area.GetPosition() : pos,
+                           spec.rect.IsRectEmpty() ? area.GetSize() : size);
+  }
+  case WindowKind::MDIChild: {
+    auto* frame = dynamic_cast<wxMDIParentFrame*>(parent ? wxGetTopLevelParent(parent) : nullptr);
+    if (!frame) return nullptr;
+    QuietActivations quiet(quietActivations_);
+    auto* child = new ChildWindow(frame, hwnd, title, [this](HWND h) { ChildActivated(h); });
+    activeChild_ = hwnd;
+    return child;
+  }
+  case WindowKind::View:
+    if (!parent) return nullptr;
+    return new CanvasWindow(parent, hwnd, pos, size);
+  case WindowKind::Popup:
+    positions_[hwnd.id] = pos;
+    return new PopupWindow(Owner(spec.parent), hwnd, pos, size);
+  case WindowKind::Dialog: {
+    const DialogTemplate none{0, spec.title, spec.style, 0, 0, 0, 0, {}, 8, {}};
+    auto* dialog = new DialogWindow(Owner(spec.parent), hwnd, spec.dialog ? *spec.dialog : none);
+    if (!spec.dialog && !spec.rect.IsRectEmpty()) dialog->SetSize(ToWxRect(spec.rect));
+    return dialog;
+  }
+  case WindowKind::Control: {
+    auto* dialog = dynamic_cast<DialogWindow*>(parent);
+    if (!dialog || !spec.control) return nullptr;
+    return dialog->AddControl(hwnd, *spec.control);
+  }
+  }
+  return nullptr;
+}
+
+void WxHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
+  wxWindow* window = MakeWindow(hwnd, spec);
+  if (!window) return;
+  peers_[hwnd.id] = Peer{spec.kind, window};
+  handles_[window] = hwnd;
+  if (spec.kind == WindowKind::View || spec.kind == WindowKind::Control) {
+    window->Show((spec.style & WS_VISIBLE) != 0);
+  }
+  if (spec.kind == WindowKind::View || spec.kind == WindowKind::Popup ||
+      spec.kind == WindowKind::Dialog) {
+    window->Bind(wxEVT_SIZE, [hwnd, window](wxSizeEvent& e) {
+      const wxSize client = window->GetClientSize();
+      AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16)});
+      e.Skip();
+    });
+  }
+}
+
+void WxHost::DestroyWindow(HWND hwnd) {
+  timers_.KillAll(hwnd);
+  modalLoops_.Forget(hwnd);
+  const auto it = peers_.find(hwnd.id);
+  if (it == peers_.end()) return;
+  const Peer peer = it->second;
+  peers_.erase(it);
+  handles_.erase(peer.window);
+  positions_.erase(hwnd.id);
+  QuietActivations quiet(quietActivations_);
+  if (activeChild_ == hwnd) activeChild_ = HWND{};
+  if (IsTopLevelKind(peer.kind)) {
+    // wx deletes top-level windows once their pending events are done.
+    peer.window->Destroy();
+    return;
+  }
+  // A child may be the one whose event is being handled: it goes on the next turn of the loop,
+  // unless its parent has taken it along by then.
+  if (peer.kind != WindowKind::MDIChild) peer.window->Hide();
+  wxWeakRef<wxWindow> ref(peer.window);
+  wxTheApp->CallAfter([ref] {
+    if (wxWindow* window = ref.get()) window->Destroy();
+  });
+}
+
+void WxHost::ShowWindow(HWND hwnd, int showCommand) {
+  const Peer* peer = Find(hwnd);
+  if (!peer) return;
+  wxWindow* window = peer->window;
+  if (showCommand == SW_HIDE) {
+    window->Hide();
+    return;
+  }
+  switch (peer->kind) {
+  case WindowKind::MDIFrame: {
+    auto* frame = static_cast<wxTopLevelWindow*>(window);
+    frame->Show();
+    if (showCommand == SW_SHOWMAXIMIZED) frame->Maximize();
+    if (showCommand == SW_SHOWNORMAL && frame->IsMaximized()) frame->Restore();
+    break;
+  }
+  case WindowKind::Popup:
+    // Over its owner, without taking the keyboard from it.
+    static_cast<wxTopLevelWindow*>(window)->ShowWithoutActivating();
+    break;
+  default:
+    window->Show();
+    break;
+  }
+  const auto placed = positions_.find(hwnd.id);
+  if (placed != positions_.end() && IsTopLevelKind(peer->kind)) window->Move(placed->second);
+}
+
+void WxHost::MoveWindow(HWND hwnd, const CRect& rect) {
+  const Peer* peer = Find(hwnd);
+  if (!peer || peer->kind == WindowKind::MDIChild) return; // GTK's children fill their page
+  if (IsTopLevelKind(peer->kind)) positions_[hwnd.id] = wxPoint(rect.left, rect.top);
+  peer->window->SetSize(ToWxRect(rect));
+}
+
+CRect WxHost::GetWindowRect(HWND hwnd) const {
+  const wxWindow* window = Window(hwnd);
+  if (!window) return {};
+  const wxRect r = window->GetScreenRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+CSize WxHost::GetClientSize(HWND hwnd) const {
+  const wxWindow* window = Window(hwnd);
+  if (!window) return {};
+  const wxSize size = window->GetClientSize();
+  return CSize{size.x, size.y};
+}
+
+void WxHost::SetWindowText(HWND hwnd, std::string_view text) {
+  const Peer* peer = Find(hwnd);
+  if (!peer) return;
+  if (peer->kind == WindowKind::Control) {
+    DialogWindow::SetText(*peer->window, text);
+  } else if (auto* top = dynamic_cast<wxTopLevelWindow*>(peer->window)) {
+    top->SetTitle(ToWx(text));
+  } else {
+    peer->window->SetLabel(ToWx(text));
+  }
+}
+
+void WxHost::EnableWindow(HWND hwnd, bool enable) {
+  if (wxWindow* window = Window(hwnd)) window->Enable(enable);
+}
+
+void WxHost::SetFocus(HWND hwnd) {
+  if (wxWindow* window = Window(hwnd)) window->SetFocus();
+}
+
+void WxHost::RequestPaint(HWND hwnd) {
+  if (PresentedPicture* picture = PictureOf(Window(hwnd))) picture->RequestPaint();
+}
+
+void WxHost::Present(HWND hwnd, const Surface& surface) {
+  if (PresentedPicture* picture = PictureOf(Window(hwnd))) picture->Present(surface);
+}
+
+void WxHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) {
+  if (auto* canvas = dynamic_cast<CanvasWindow*>(Window(hwnd))) canvas->SetScrollBars(horz, vert);
+}
+
+void WxHost::SetCheck(HWND control, bool checked) {
+  if (wxWindow* window = Window(control)) DialogWindow::SetCheck(*window, checked);
+}
+
+void WxHost::SetProgress(HWND control, int lower, int upper, int pos) {
+  auto* gauge = dynamic_cast<wxGauge*>(Window(control));
+  if (!gauge) return;
+  const int range = std::max(upper - lower, 1);
+  gauge->SetRange(range);
+  gauge->SetValue(std::clamp(pos - lower, 0, range));
+}
+
+void WxHost::SetPicture(HWND control, const Surface& picture) {
+  auto* bitmap = dynamic_cast<wxStaticBitmap*>(Window(control));
+  if (!bitmap) return;
+  bitmap->SetBitmap(BitmapFromSurface(picture));
+  bitmap->SetSize(picture.width, picture.height);
+}
+
+void WxHost::SetMenu(HWND frame, const Menu* menu) {
+  if (FrameWindow* window = FrameOf(frame)) window->SetMenu(menu);
+}
+
+void WxHost::EnableMenuItem(HWND frame, UINT id, bool enable) {
+  if (FrameWindow* window = FrameOf(frame)) window->EnableMenuItem(id, enable);
+}
+
+void WxHost::CheckMenuItem(HWND frame, UINT id, bool checked) {
+  if (FrameWindow* window = FrameOf(frame)) window->CheckMenuItem(id, checked);
+}
+
+void WxHost::SetToolBar(HWND frame, const ToolBarSpec& bar) {
+  if (FrameWindow* window = FrameOf(frame)) window->SetToolBar(bar);
+}
+
+void WxHost::EnableToolButton(HWND frame, UINT id, bool enable) {
+  if (FrameWindow* window = FrameOf(frame)) window->EnableToolButton(id, enable);
+}
+
+void WxHost::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
+  if (FrameWindow* window = FrameOf(frame)) window->SetStatusPanes(panes);
+}
+
+void WxHost::SetStatusText(HWND frame, int pane, std::string_view text) {
+  if (FrameWindow* window = FrameOf(frame)) window->SetStatusText(pane, text);
+}
+
+void WxHost::ShowBar(HWND frame, bool toolBar, bool show) {
+  if (FrameWindow* window = FrameOf(frame)) window->ShowBar(toolBar, show);
+}
+
+void WxHost::ActivateChild(HWND, HWND child) {
+  auto* window = dynamic_cast<wxMDIChildFrame*>(Window(child));
+  if (!window) return;
+  QuietActivations quiet(quietActivations_);
+  activeChild_ = child;
+  window->Activate();
+}
+
+void WxHost::ChildActivated(HWND child) {
+  if (quietActivations_ > 0 || child == activeChild_) {
+    activeChild_ = child;
+    return;
+  }
+  // The user switched pages: the frame learns which child is active now.
+  activeChild_ = child;
+  auto* window = dynamic_cast<wxMDIChildFrame*>(Window(child));
+  const auto frame = window ? TargetOf(window->GetMDIParent()) : std::nullopt;
+  if (frame) AfxPumpMessage(MSG{frame->first, WM_MDIACTIVATE, child.id, 0});
+}
+
+void WxHost::SetIcon(HWND frame, int iconId) {
+  auto* window = dynamic_cast<wxTopLevelWindow*>(Window(frame));
+  if (!window) return;
+  wxIconBundle icons;
+  for (const int size : {16, 32, 48}) {
+    const auto png = AfxFindIcon(iconId, size);
+    if (png.empty()) continue;
+    wxMemoryInputStream stream(png.data(), png.size());
+    const wxImage image(stream, wxBITMAP_TYPE_PNG);
+    if (!image.IsOk()) continue;
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(image));
+    icons.AddIcon(icon);
+  }
+  if (!icons.IsEmpty()) window->SetIcons(icons);
+}
+
+void WxHost::SetTimer(HWND hwnd, UINT_PTR id, UINT ms) {
+  timers_.Set(hwnd, id, ms);
+}
+
+void WxHost::KillTimer(HWND hwnd, UINT_PTR id) {
+  timers_.Kill(hwnd, id);
+}
+
+void WxHost::RunModalLoop(HWND dialog) {
+  modalLoops_.Run(dialog);
+}
+
+void WxHost::EndModalLoop(HWND dialog) {
+  modalLoops_.End(dialog);
+}
+
+void WxHost::Run() {
+  if (!quitRequested_) wxTheApp->MainLoop();
+}
+
+void WxHost::Quit() {
+  quitRequested_ = true;
+  wxTheApp->ExitMainLoop();
+}
+
+int WxHost::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
+  long style = wxCENTRE;
+  switch (type & MB_TYPEMASK) {
+  case MB_OKCANCEL:
+    style |= wxOK | wxCANCEL;
+    break;
+  case MB_YESNOCANCEL:
+    style |= wxYES_NO | wxCANCEL;
+    break;
+  case MB_YESNO:
+    style |= wxYES_NO;
+    break;
+  default:
+    style |= wxOK;
+    break;
+  }
+  switch (type & MB_ICONMASK) {
+  case MB_ICONHAND:
+    style |= wxICON_ERROR;
+    break;
+  case MB_ICONQUESTION:
+    style |= wxICON_QUESTION;
+    break;
+  case MB_ICONEXCLAMATION:
+    style |= wxICON_WARNING;
+    break;
+  case MB_ICONASTERISK:
+    style |= wxICON_INFORMATION;
+    break;
+  default:
+    break;
+  }
+  wxMessageDialog dialog(Owner(owner), ToWx(text), ToWx(caption), style);
+  switch (dialog.ShowModal()) {
+  case wxID_YES:
+    return IDYES;
+  case wxID_NO:
+    return IDNO;
+  case wxID_CANCEL:
+    return IDCANCEL;
+  default:
+    return IDOK;
+  }
+}
+
+std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& spec) {
+  // Whatever the filter is called, it matches every file.
+  const wxString filterName = spec.filter.empty() ? wxString("All Files (*.*)") : ToWx(spec.filter);
+  const long style =
+      spec.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  wxFileDialog dialog(Owner(owner), ToWx(spec.title), wxString(), ToWx(spec.initialName),
+                      filterName + "|*", style);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return FromWx(dialog.GetPath());
+}
+
+void WxHost::PrintSetup(HWND owner) {
+  printing_.Setup(Owner(owner));
+}
+
+PrintOutcome WxHost::Print(HWND owner, PrintJob& job, bool showDialog) {
+  return printing_.Print(Owner(owner), job, showDialog);
+}
+
+void WxHost::PrintPreview(HWND owner, PrintJob& job) {
+  printing_.Preview(Owner(owner), job);
+}
+
+ProfileStore& WxHost::Profile() {
+  return profile_;
+}
+
+CRect WxHost::GetWorkArea() const {
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  return CRect(area.x, area.y, area.x + area.width, area.y + area.height);
+}
+
+CPoint WxHost::GetCursorPos() const {
+  const wxPoint p = wxGetMousePosition();
+  return CPoint{p.x, p.y};
+}
+
+bool WxHost::IsKeyToggled(UINT virtualKey) const {
+  switch (virtualKey) {
+  case VK_CAPITAL:
+    return wxGetKeyState(WXK_CAPITAL);
+  case VK_NUMLOCK:
+    return wxGetKeyState(WXK_NUMLOCK);
+  case VK_SCROLL:
+    return wxGetKeyState(WXK_SCROLL); // X11 tells only whether it is held down
+  default:
+    return false;
+  }
+}
+
+} // namespace platform::wx
