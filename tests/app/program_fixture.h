@@ -23,11 +23,11 @@ protected:
   void TearDown() override { ExpectNoHostFailures(*host_); }
 
   // A restarted machine: a new host, with the profile a previous run left if it is given.
-  void NewHost(const platform::MemoryProfile::Contents& profile = {}) {
+  void NewHost(platform::MemoryProfile::Contents profile = {}) {
     host_.reset(); // one host at a time: it installs itself
     host_ = std::make_unique<platform::HeadlessHost>();
     host_->SetWorkArea(CRect(0, 0, 1280, 1024));
-    host_->GetProfile().SetContents(profile);
+    host_->GetProfile().SetContents(std::move(profile));
   }
   platform::HeadlessHost& host() { return *host_; }
 
