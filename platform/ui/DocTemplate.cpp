@@ -43,7 +43,9 @@ void CDocTemplate::RemoveDocument(CDocument* document) {
 
 CDocument* CDocTemplate::CreateNewDocument() {
   CDocument* document = m_pDocClass ? m_pDocClass->CreateAs<CDocument>() : nullptr;
-  if (document) AddDocument(document);
+  if (!document) return nullptr;
+  document->madeByTemplate_ = true;
+  AddDocument(document);
   return document;
 }
 

@@ -74,7 +74,7 @@ void CDocument::RemoveView(CView* view) {
   std::erase(views_, view);
   if (view->m_pDocument == this) view->m_pDocument = nullptr;
   // The document goes with its last window.
-  if (views_.empty() && m_bAutoDelete && !closing_) OnCloseDocument();
+  if (views_.empty() && DeletesItself() && !closing_) OnCloseDocument();
 }
 
 void CDocument::UpdateAllViews(CView* sender, LPARAM hint) {
@@ -131,10 +131,11 @@ void CDocument::OnCloseDocument() {
     if (CWnd::FromHandle(frame->m_hWnd) == frame) frame->DestroyWindow();
   }
   DeleteContents();
-  if (m_bAutoDelete)
+  if (DeletesItself()) {
     delete this;
-  else
+  } else {
     closing_ = false;
+  }
 }
 
 BOOL CDocument::SaveModified() {

@@ -57,8 +57,10 @@ public:
   virtual BOOL DoSave(const char* pathName, BOOL replace = TRUE);
   virtual BOOL DoFileSave();
 
-  // Closes itself when the last view goes (documents made by a template).
+  // A document made by its template closes (and deletes) itself when the last view goes; one
+  // made otherwise (on the stack) never deletes itself.
   BOOL m_bAutoDelete = TRUE;
+  bool DeletesItself() const { return m_bAutoDelete && madeByTemplate_; }
   CDocTemplate* m_pDocTemplate = nullptr;
 
 protected:
@@ -75,6 +77,9 @@ protected:
   BOOL m_bModified = FALSE;
 
 private:
+  friend class CDocTemplate;
+
   std::vector<CView*> views_;
   bool closing_ = false;
+  bool madeByTemplate_ = false;
 };

@@ -306,7 +306,7 @@ void CFrameWnd::OnClose() {
   }
   CDocument* document = GetActiveDocument();
   if (document && !document->CanCloseFrame(this)) return;
-  if (document && document->m_bAutoDelete) {
+  if (document && document->DeletesItself()) {
     // The document's last frame: closing the document takes frame and view with it.
     bool onlyFrame = true;
     for (CView* view : document->GetViews())

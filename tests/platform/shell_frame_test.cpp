@@ -152,7 +152,6 @@ TEST(ShellRuntimeClass, NamesTheClassAndMakesOne) {
   EXPECT_EQ(info, RUNTIME_CLASS<TestDoc>());
   CDocument* made = info->CreateAs<CDocument>();
   ASSERT_NE(made, nullptr);
-  made->m_bAutoDelete = FALSE;
   delete made;
   // Not a view: nothing comes back and nothing is left behind.
   EXPECT_EQ(info->CreateAs<CView>(), nullptr);
