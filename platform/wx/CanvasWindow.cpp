@@ -2,6 +2,7 @@
 #include "platform/wx/CanvasWindow.h"
 
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/GtkCalls.h"
 #include "platform/wx/ScrollBarMapping.h"
 
 namespace platform::wx {
@@ -21,6 +22,11 @@ CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, cons
   };
   for (const auto& [type, code] : codes) {
     Bind(type, [this, code](wxScrollWinEvent& e) { OnScroll(e, code); });
+  }
+  // Real bars, not GTK's overlay indicators that show only while the pointer moves.
+  GtkWidget* scrolled = GetHandle();
+  if (scrolled && g_type_check_instance_is_a(scrolled, gtk_scrolled_window_get_type())) {
+    gtk_scrolled_window_set_overlay_scrolling(scrolled, 0);
   }
   // Hidden until the framework gives them a range.
   SetScrollbar(wxHORIZONTAL, 0, 0, 0);

@@ -32,19 +32,29 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
     e.Skip(); // wx lays out the bars and the children's area
   });
   // Menus and tool buttons alike.
-  Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Pump(WM_COMMAND, e.GetId() & 0xFFFF, 0); });
+  Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+    if (const UINT command = CommandOf(e.GetId())) Pump(WM_COMMAND, command, 0);
+  });
   Bind(wxEVT_MENU_OPEN, &FrameWindow::OnMenuOpen, this);
-  Bind(wxEVT_MENU_HIGHLIGHT, [this](wxMenuEvent& e) {
-    Pump(WM_SETMESSAGESTRING, e.GetMenuId() > 0 ? e.GetMenuId() : 0);
-  });
+  Bind(wxEVT_MENU_HIGHLIGHT,
+       [this](wxMenuEvent& e) { Pump(WM_SETMESSAGESTRING, CommandOf(e.GetMenuId())); });
   Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent&) { Pump(WM_SETMESSAGESTRING, 0); });
-  Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& e) {
-    Pump(WM_SETMESSAGESTRING, e.GetSelection() > 0 ? e.GetSelection() : 0);
-  });
+  Bind(wxEVT_TOOL_ENTER,
+       [this](wxCommandEvent& e) { Pump(WM_SETMESSAGESTRING, CommandOf(e.GetSelection())); });
 }
 
 void FrameWindow::Pump(UINT message, WPARAM wParam, LPARAM lParam) {
   AfxPumpMessage(MSG{hwnd_, message, wParam, lParam});
+}
+
+UINT FrameWindow::CommandOf(int wxId) const {
+  return ids_.CommandOf(wxId).value_or(0);
+}
+
+wxMenuItem* FrameWindow::FindMenuItem(UINT command, wxMenu** popup) const {
+  wxMenuBar* bar = GetMenuBar();
+  const auto id = ids_.Find(command);
+  return bar && id ? bar->FindItem(*id, popup) : nullptr;
 }
 
 void FrameWindow::OnMenuOpen(wxMenuEvent& event) {
@@ -62,22 +72,19 @@ void FrameWindow::OnMenuOpen(wxMenuEvent& event) {
 void FrameWindow::SetMenu(const Menu* menu) {
   if (menu ? (menu_ && *menu_ == *menu) : !menu_) return;
   wxMenuBar* old = GetMenuBar();
-  SetMenuBar(menu ? BuildMenuBar(*menu, checkable_) : nullptr);
+  SetMenuBar(menu ? BuildMenuBar(*menu, ids_, checkable_) : nullptr);
   menu_ = menu ? std::optional<Menu>(*menu) : std::nullopt;
   // The old bar may be the one whose command is being handled right now.
   if (old) CallAfter([old] { delete old; });
 }
 
 void FrameWindow::EnableMenuItem(UINT id, bool enable) {
-  if (wxMenuBar* bar = GetMenuBar()) {
-    if (wxMenuItem* item = bar->FindItem(static_cast<int>(id))) item->Enable(enable);
-  }
+  if (wxMenuItem* item = FindMenuItem(id)) item->Enable(enable);
 }
 
 void FrameWindow::CheckMenuItem(UINT id, bool checked) {
-  wxMenuBar* bar = GetMenuBar();
   wxMenu* popup = nullptr;
-  wxMenuItem* item = bar ? bar->FindItem(static_cast<int>(id), &popup) : nullptr;
+  wxMenuItem* item = FindMenuItem(id, &popup);
   if (!item || !popup) return;
   if (!item->IsCheckable()) {
     // GTK draws check marks on check items only: the item becomes one, here and in later bars.
@@ -87,7 +94,7 @@ void FrameWindow::CheckMenuItem(UINT id, bool checked) {
     const bool enabled = item->IsEnabled();
     const wxString label = item->GetItemLabel();
     popup->Destroy(item);
-    item = popup->InsertCheckItem(at, static_cast<int>(id), label);
+    item = popup->InsertCheckItem(at, ids_.WxIdOf(id), label);
     item->Enable(enabled);
   }
   item->Check(checked);
@@ -116,13 +123,14 @@ void FrameWindow::SetToolBar(const ToolBarSpec& spec) {
     }
     ++picture;
     if (!bitmap.IsOk()) bitmap = wxBitmap(spec.buttonWidth, spec.buttonHeight, 24);
-    bar->AddTool(static_cast<int>(button.id), wxString(), bitmap, ToWx(button.tooltip));
+    bar->AddTool(ids_.WxIdOf(button.id), wxString(), bitmap, ToWx(button.tooltip));
   }
   bar->Realize();
 }
 
 void FrameWindow::EnableToolButton(UINT id, bool enable) {
-  if (wxToolBar* bar = GetToolBar()) bar->EnableTool(static_cast<int>(id), enable);
+  const auto wxId = ids_.Find(id);
+  if (wxToolBar* bar = GetToolBar(); bar && wxId) bar->EnableTool(*wxId, enable);
 }
 
 void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Host.h"
+#include "platform/wx/CommandIds.h"
 
 #include <optional>
 #include <set>
@@ -26,11 +27,15 @@ public:
 
 private:
   void Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // The command of a wx menu or tool id; 0 for none of ours.
+  UINT CommandOf(int wxId) const;
+  wxMenuItem* FindMenuItem(UINT command, wxMenu** popup = nullptr) const;
   void OnMenuOpen(wxMenuEvent& event);
 
   HWND hwnd_;
   std::optional<Menu> menu_; // what the menu bar shows, to skip rebuilding an equal one
   std::set<UINT> checkable_; // items the framework has checked or unchecked
+  CommandIds ids_;
 };
 
 } // namespace platform::wx

@@ -14,7 +14,7 @@ MenuText SplitMenuText(std::string_view text) {
   return {std::string(text.substr(0, tab)), std::string(text.substr(tab + 1))};
 }
 
-wxMenuBar* BuildMenuBar(const Menu& menu, const std::set<UINT>& checkable) {
+wxMenuBar* BuildMenuBar(const Menu& menu, CommandIds& ids, const std::set<UINT>& checkable) {
   auto* bar = new wxMenuBar;
   for (const auto& popup : menu.popups) {
     auto* wxPopup = new wxMenu;
@@ -25,8 +25,7 @@ wxMenuBar* BuildMenuBar(const Menu& menu, const std::set<UINT>& checkable) {
       }
       const MenuText text = SplitMenuText(item.text);
       const wxItemKind kind = checkable.count(item.id) ? wxITEM_CHECK : wxITEM_NORMAL;
-      wxMenuItem* added =
-          wxPopup->Append(static_cast<int>(item.id), ToWx(text.label), wxString(), kind);
+      wxMenuItem* added = wxPopup->Append(ids.WxIdOf(item.id), ToWx(text.label), wxString(), kind);
       added->Enable(!item.grayed);
       if (!text.keyText.empty()) ShowKeyText(*added, text.keyText);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Menu.h"
+#include "platform/wx/CommandIds.h"
 
 #include <set>
 #include <string>
@@ -19,7 +20,8 @@ struct MenuText {
 
 MenuText SplitMenuText(std::string_view text);
 
-// The bar is the caller's (hand it to a frame). Items in `checkable` can show a check mark.
-wxMenuBar* BuildMenuBar(const Menu& menu, const std::set<UINT>& checkable);
+// The bar is the caller's (hand it to a frame). Items take their wx ids from `ids`; those in
+// `checkable` can show a check mark.
+wxMenuBar* BuildMenuBar(const Menu& menu, CommandIds& ids, const std::set<UINT>& checkable);
 
 } // namespace platform::wx

@@ -1,21 +1,13 @@
 // The key text beside a menu item, drawn by the item's GTK label: wx would also bind the key.
 #include "platform/wx/MenuKeyText.h"
 
+#include "platform/wx/GtkCalls.h"
 #include "platform/wx/Text.h"
 
 #include <cctype>
 #include <utility>
 
 #include <wx/menu.h>
-
-// The three GTK calls used; GTK's development headers are not needed for them.
-extern "C" {
-GtkWidget* gtk_bin_get_child(GtkWidget* bin);
-void gtk_accel_label_set_accel(GtkWidget* label, unsigned key, unsigned modifiers);
-void gtk_accelerator_parse(const char* accelerator, unsigned* key, unsigned* modifiers);
-unsigned long gtk_accel_label_get_type();
-int g_type_check_instance_is_a(void* instance, unsigned long type);
-}
 
 namespace platform::wx {
 namespace {

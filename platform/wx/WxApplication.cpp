@@ -5,6 +5,8 @@
 #include "platform/wx/InputMessages.h"
 #include "platform/wx/WxHost.h"
 
+#include <cstdio>
+
 #include <wx/image.h>
 #include <wx/window.h>
 
@@ -35,6 +37,12 @@ WxApplication::WxApplication(std::function<int()> program) : program_(std::move(
 }
 
 bool WxApplication::OnInit() {
+  // A failed check inside wx is for the developer's terminal; a dialog would stop the program.
+  wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                        const wxString& msg) {
+    std::fprintf(stderr, "wx: %s:%d %s: %s %s\n", file.utf8_str().data(), line,
+                 func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+  });
   // Not wxApp::OnInit: the command line is the program's to parse.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   // The program ends when the framework says so, not when wx sees no frame left.

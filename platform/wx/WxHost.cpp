@@ -223,6 +223,12 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
   }
   const auto placed = positions_.find(hwnd.id);
   if (placed != positions_.end() && IsTopLevelKind(peer->kind)) window->Move(placed->second);
+  if (peer->kind == WindowKind::MDIFrame) {
+    // Without a window manager the frame would now cover the popups it owns (the splash).
+    for (const auto& [id, other] : peers_) {
+      if (other.kind == WindowKind::Popup && other.window->IsShown()) other.window->Raise();
+    }
+  }
 }
 
 void WxHost::MoveWindow(HWND hwnd, const CRect& rect) {

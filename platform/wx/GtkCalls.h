@@ -1,0 +1,17 @@
+// The few GTK calls the host makes beneath wx, declared here: GTK's development headers are not
+// needed for them, and the library is wx's own.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <wx/defs.h>
+
+extern "C" {
+GtkWidget* gtk_bin_get_child(GtkWidget* bin);
+void gtk_accel_label_set_accel(GtkWidget* label, unsigned key, unsigned modifiers);
+void gtk_accelerator_parse(const char* accelerator, unsigned* key, unsigned* modifiers);
+unsigned long gtk_accel_label_get_type();
+unsigned long gtk_scrolled_window_get_type();
+void gtk_scrolled_window_set_overlay_scrolling(GtkWidget* window, int overlay);
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+}
