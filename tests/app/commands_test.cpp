@@ -2,19 +2,14 @@
 // keys, the About box, and the splash giving way to the first key.
 #include "program_fixture.h"
 
-#include "platform/base/Resources.h"
-
 #include <gmock/gmock.h>
 
 namespace {
 
+using apptest::MenuOf;
 using apptest::ProgramTest;
 using platform::WindowKind;
 using testing::ElementsAre;
-
-platform::Menu MenuOf(int id) {
-  return platform::Menu::FromResource(*platform::AfxFindMenu(id));
-}
 
 // The items of the main frame's File popup, by text.
 std::vector<std::string> FileItems(const platform::HeadlessWindow& frame) {

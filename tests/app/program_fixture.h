@@ -17,6 +17,11 @@
 
 namespace apptest {
 
+// A menu resource as the framework shows it.
+inline platform::Menu MenuOf(int id) {
+  return platform::Menu::FromResource(*platform::AfxFindMenu(id));
+}
+
 class ProgramTest : public testing::Test {
 protected:
   void SetUp() override { NewHost(); }

@@ -1,19 +1,14 @@
 // Start-up of the whole program: its order and outcome, the command lines, and the end.
 #include "program_fixture.h"
 
-#include "platform/base/Resources.h"
-
 #include <gmock/gmock.h>
 
 namespace {
 
+using apptest::MenuOf;
 using apptest::ProgramTest;
 using platform::WindowKind;
 using testing::ElementsAre;
-
-platform::Menu MenuOf(int id) {
-  return platform::Menu::FromResource(*platform::AfxFindMenu(id));
-}
 
 TEST_F(ProgramTest, PlainStartShowsTheMaximisedFrameOneSpreadWindowAndTheSplash) {
   bool looped = false;
