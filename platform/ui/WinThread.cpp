@@ -15,7 +15,14 @@ CWinThread::~CWinThread() {
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* msg) {
-  return AfxWalkPreTranslateTree(msg);
+  if (AfxWalkPreTranslateTree(msg)) return TRUE;
+  // A key pressed in another top-level window (the splash, say) still reaches the main frame's
+  // keys; a disabled frame (a modal dialog is running) takes none.
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  while (target && (target->GetStyle() & WS_CHILD))
+    target = target->GetParent();
+  if (m_pMainWnd && target && target != m_pMainWnd) return m_pMainWnd->PreTranslateMessage(msg);
+  return FALSE;
 }
 
 BOOL AfxWalkPreTranslateTree(MSG* msg) {

@@ -78,6 +78,22 @@ TEST_F(ShellTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
   });
 }
 
+TEST_F(ShellTest, KeysInAnotherTopLevelWindowStillReachTheMainFramesKeys) {
+  RunApp({}, [&] {
+    // A borderless window owned by the frame, as the splash is.
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, "", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, MainHwnd(), 0));
+    EXPECT_FALSE(host.PressKey(popup.m_hWnd, 'N', KF_CONTROL));
+    EXPECT_EQ(ChildTitles().size(), 2u);
+    // A disabled frame (a dialog is running) takes no keys from anywhere.
+    Main().EnableWindow(FALSE);
+    host.PressKey(popup.m_hWnd, 'N', KF_CONTROL);
+    EXPECT_EQ(ChildTitles().size(), 2u);
+    Main().EnableWindow(TRUE);
+    popup.DestroyWindow();
+  });
+}
+
 TEST_F(ShellTest, PromptsAndTooltipsKeepTheirBlanksAndIdleSaysReady) {
   RunApp({}, [&] {
     const auto& buttons = MainRecord().toolBar.value().buttons;
