@@ -18,7 +18,10 @@ SpreadWindow::SpreadWindow(CSize client) : view(new V) {
 }
 
 Surface ExpectedSpread(CSize size, CPoint origin, int raiseMode) {
-  Surface surface(size.cx, size.cy, kWhite);
+  return ExpectedSpreadOver(Surface(size.cx, size.cy, kWhite), origin, raiseMode);
+}
+
+Surface ExpectedSpreadOver(Surface surface, CPoint origin, int raiseMode) {
   CDC dc(surface);
   dc.SetViewportOrg(-origin.x, -origin.y);
   auto draw = [&](const ExpectedPlace& p) {

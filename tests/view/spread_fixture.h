@@ -53,6 +53,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF; // a window's background and a fresh 
 // What a paint of theDeck should give on a white surface of `size` whose logical point `origin`
 // shows at its top-left corner: every place through DrawCard in order, then the raised card.
 Surface ExpectedSpread(CSize size, CPoint origin, int raiseMode);
+// The same drawn over `under`, as a paint without erasing draws over what the window showed.
+Surface ExpectedSpreadOver(Surface under, CPoint origin, int raiseMode);
 // Empty when equal; else how many pixels differ and the first of them.
 std::string Diff(const Surface& got, const Surface& want);
 // The w x h block of `surface` at `at` (clipped pixels read as 0).
