@@ -4,6 +4,8 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/Text.h"
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/radiobut.h>
@@ -11,6 +13,15 @@
 #include <wx/stattext.h>
 
 namespace platform::wx {
+
+// A group of radio buttons as the framework has checked it. GTK always checks one button of a
+// group: the hidden one stands for "none checked".
+struct RadioGroup {
+  wxRadioButton* hidden = nullptr;
+  wxRadioButton* checked = nullptr;
+  void ShowChecked() const { (checked ? checked : hidden)->SetValue(true); }
+};
+
 namespace {
 
 constexpr DWORD kButtonTypeMask = 0x000F;
@@ -20,8 +31,8 @@ constexpr DWORD SS_RIGHT = 0x0002;
 
 // What a control keeps from its template entry.
 struct ControlTraits : wxClientData {
-  wxRadioButton* hiddenPartner = nullptr; // a radio button's group's "none checked" button
-  bool noPrefix = false;                  // a static whose '&' is a character, not a mnemonic
+  std::shared_ptr<RadioGroup> group; // a radio button's
+  bool noPrefix = false;             // a static whose '&' is a character, not a mnemonic
 };
 
 ControlTraits* TraitsOf(wxWindow& control) {
@@ -35,9 +46,10 @@ long DialogStyle(DWORD style) {
   return wxStyle;
 }
 
-void NotifyClicked(HWND hwnd, int id) {
+// A click tells the dialog, naming the control.
+void NotifyClicked(HWND dialog, HWND control, int id) {
   const WPARAM wParam = static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(BN_CLICKED) << 16);
-  AfxPumpMessage(MSG{hwnd, WM_COMMAND, wParam, static_cast<LPARAM>(hwnd.id)});
+  AfxPumpMessage(MSG{dialog, WM_COMMAND, wParam, static_cast<LPARAM>(control.id)});
 }
 
 } // namespace
@@ -67,32 +79,28 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
                      (control.style & kButtonTypeMask) == BS_AUTORADIOBUTTON;
   wxWindow* made = nullptr;
   if (radio) {
-    wxRadioButton* hidden = nullptr;
-    const bool newGroup = (control.style & WS_GROUP) || !lastWasRadio_;
-    if (newGroup) {
-      // GTK checks one button of every group; this one stands for "none checked".
-      hidden = new wxRadioButton(this, wxID_ANY, wxString(), pos, wxSize(1, 1), wxRB_GROUP);
-      hidden->Hide();
-      hidden->SetValue(true);
-    } else {
-      for (auto it = GetChildren().rbegin(); it != GetChildren().rend(); ++it) {
-        auto* sibling = dynamic_cast<wxRadioButton*>(*it);
-        if (sibling && TraitsOf(*sibling)) {
-          hidden = TraitsOf(*sibling)->hiddenPartner;
-          break;
-        }
-      }
+    if ((control.style & WS_GROUP) || !lastWasRadio_ || !radioGroup_) {
+      radioGroup_ = std::make_shared<RadioGroup>();
+      radioGroup_->hidden =
+          new wxRadioButton(this, wxID_ANY, wxString(), pos, wxSize(1, 1), wxRB_GROUP);
+      radioGroup_->hidden->Hide();
+      radioGroup_->hidden->SetValue(true);
     }
     auto* button = new wxRadioButton(this, wxID_ANY, text, pos, size);
     auto* traits = new ControlTraits;
-    traits->hiddenPartner = hidden;
+    traits->group = radioGroup_;
     button->SetClientObject(traits);
-    button->Bind(wxEVT_RADIOBUTTON, [hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd, id); });
+    button->Bind(wxEVT_RADIOBUTTON, [this, hwnd, id, group = radioGroup_](wxCommandEvent&) {
+      // GTK has checked the button already; the framework decides, through SetCheck.
+      group->ShowChecked();
+      NotifyClicked(hwnd_, hwnd, id);
+    });
     made = button;
   } else if (control.controlClass == ControlClass::Button) {
     auto* button = new wxButton(this, wxID_ANY, text, pos, size);
     if ((control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON) button->SetDefault();
-    button->Bind(wxEVT_BUTTON, [hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd, id); });
+    button->Bind(wxEVT_BUTTON,
+                 [this, hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd_, hwnd, id); });
     made = button;
   } else if (control.controlClass == ControlClass::Progress) {
     made = new wxGauge(this, wxID_ANY, 100, pos, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
@@ -116,13 +124,15 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
 
 void DialogWindow::SetCheck(wxWindow& control, bool checked) {
   auto* radio = dynamic_cast<wxRadioButton*>(&control);
-  if (!radio) return;
+  const ControlTraits* traits = radio ? TraitsOf(*radio) : nullptr;
+  if (!traits || !traits->group) return;
+  RadioGroup& group = *traits->group;
   if (checked) {
-    radio->SetValue(true);
-    return;
+    group.checked = radio;
+  } else if (group.checked == radio) {
+    group.checked = nullptr;
   }
-  const ControlTraits* traits = TraitsOf(*radio);
-  if (radio->GetValue() && traits && traits->hiddenPartner) traits->hiddenPartner->SetValue(true);
+  group.ShowChecked();
 }
 
 void DialogWindow::SetText(wxWindow& control, std::string_view text) {

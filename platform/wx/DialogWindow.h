@@ -5,6 +5,7 @@
 
 #include "platform/base/ResourceTypes.h"
 
+#include <memory>
 #include <string_view>
 
 #include <wx/dialog.h>
@@ -12,6 +13,8 @@
 class wxRadioButton;
 
 namespace platform::wx {
+
+struct RadioGroup;
 
 class DialogWindow : public wxDialog {
 public:
@@ -26,6 +29,7 @@ public:
 private:
   HWND hwnd_;
   bool lastWasRadio_ = false;
+  std::shared_ptr<RadioGroup> radioGroup_; // the group a following radio button joins
 };
 
 } // namespace platform::wx

@@ -14,4 +14,6 @@ unsigned long gtk_accel_label_get_type();
 unsigned long gtk_scrolled_window_get_type();
 void gtk_scrolled_window_set_overlay_scrolling(GtkWidget* window, int overlay);
 int g_type_check_instance_is_a(void* instance, unsigned long type);
+GdkWindow* gtk_widget_get_window(GtkWidget* widget);
+void gdk_window_raise(GdkWindow* window);
 }

@@ -8,6 +8,7 @@
 #include "platform/wx/ChildWindow.h"
 #include "platform/wx/DialogWindow.h"
 #include "platform/wx/FrameWindow.h"
+#include "platform/wx/GtkCalls.h"
 #include "platform/wx/PopupWindow.h"
 #include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
@@ -184,8 +185,11 @@ void WxHost::DestroyWindow(HWND hwnd) {
   QuietActivations quiet(quietActivations_);
   if (activeChild_ == hwnd) activeChild_ = HWND{};
   if (IsTopLevelKind(peer.kind)) {
+    wxWindow* owner = peer.window->GetParent();
     // wx deletes top-level windows once their pending events are done.
     peer.window->Destroy();
+    // The keyboard goes back to the owner, as nobody else gives it back without a window manager.
+    if (peer.kind == WindowKind::Dialog && owner && owner->IsShown()) owner->Raise();
     return;
   }
   // A child may be the one whose event is being handled: it goes on the next turn of the loop,
@@ -217,6 +221,10 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     // Over its owner, without taking the keyboard from it.
     static_cast<wxTopLevelWindow*>(window)->ShowWithoutActivating();
     break;
+  case WindowKind::Dialog:
+    window->Show();
+    window->Raise(); // with the keyboard
+    break;
   default:
     window->Show();
     break;
@@ -224,9 +232,14 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
   const auto placed = positions_.find(hwnd.id);
   if (placed != positions_.end() && IsTopLevelKind(peer->kind)) window->Move(placed->second);
   if (peer->kind == WindowKind::MDIFrame) {
-    // Without a window manager the frame would now cover the popups it owns (the splash).
+    // The keyboard goes to the frame (without a window manager nobody else gives it), and the
+    // popups it owns (the splash) stay above it, without taking the keyboard back.
+    window->Raise();
     for (const auto& [id, other] : peers_) {
-      if (other.kind == WindowKind::Popup && other.window->IsShown()) other.window->Raise();
+      if (other.kind != WindowKind::Popup || !other.window->IsShown()) continue;
+      if (GdkWindow* native = gtk_widget_get_window(other.window->GetHandle())) {
+        gdk_window_raise(native);
+      }
     }
   }
 }

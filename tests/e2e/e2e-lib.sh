@@ -1,0 +1,83 @@
+# The end-to-end harness: an X server of its own, the program under it, and the user's hands
+# (xdotool) and eyes (ImageMagick). Sourced by each test; everything it starts ends with the test.
+set -euo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept: $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$E2E_WORK/failure.png" 2>/dev/null || true; fi
+  [ -f "$E2E_WORK/program.log" ] && tail -20 "$E2E_WORK/program.log" >&2
+  E2E_KEEP=1
+  exit 1
+}
+
+# wait_for DESCRIPTION COMMAND...: retries COMMAND until it succeeds or the time is up.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# The server picks a free display itself and tells its number, so parallel tests never collide.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" \
+    >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for "the X server's display number" test -s "$E2E_WORK/display"
+  export DISPLAY=":$(head -1 "$E2E_WORK/display")"
+  wait_for "the X server on $DISPLAY" xdpyinfo
+}
+
+# start_program [ARGS...]: the program with a profile of its own, in the test's folder.
+start_program() {
+  export XDG_CONFIG_HOME="$E2E_WORK/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  (cd "$E2E_WORK" && exec "$QUORVEL" "$@" >"$E2E_WORK/program.log" 2>&1) &
+  PROGRAM_PID=$!
+  E2E_PIDS+=("$PROGRAM_PID")
+}
+
+program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+program_ended() { ! program_running; }
+
+# window_id NAME: the first window whose title is NAME exactly.
+window_id() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { ! window_shown "$1"; }
+wait_window() { wait_for "window \"$1\"" window_shown "$1"; }
+
+# The splash has no title: the one visible window of its size.
+splash_id() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" = "$SPLASH_SIZE" ] &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+SPLASH_SIZE=520x317
+splash_gone() { ! splash_id; }
+
+key() { xdotool key --clearmodifiers "$@"; }
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+
+screenshot() { import -window root "$1"; }
+# crop IMAGE WxH+X+Y OUT
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+# differing_pixels A B: how many pixels differ (0 for the same picture).
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
