@@ -1,0 +1,32 @@
+# A whole reading from the tool bar: OK without a choice is refused with a message box; a suit and
+# a rank are picked with the mouse; the shuffle's bar runs on its timer until OK; ten interpretations follow,
+# each closed with Enter; the program is still there, with no dialog left.
+source "$(dirname "$0")/e2e-lib.sh"
+start_xvfb
+start_program
+wait_window "Quorvel - \[Quorve1\]"
+click_at 22 45 # the tool bar's first button
+wait_window "CHOOSE SUBJECT CARD"
+key Return
+wait_window "Quorvel" # "You must pick one to continue!"
+xdotool windowfocus --sync "$(window_id Quorvel)"
+key Return
+wait_for "the refusal to close" window_gone "Quorvel"
+xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
+key Return
+wait_window "CHOOSE SUBJECT"
+xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
+key Return
+wait_window "Shuffling..."
+key Return
+for position in 1 2 3 4 5 6 7 8 9 10; do
+  wait_window "Interpretation"
+  shown=$(window_id "Interpretation")
+  key Return
+  wait_for "interpretation $position to close" bash -c \
+    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
+done
+window_gone "Interpretation" || fail "an eleventh interpretation"
+program_running || fail "the program ended"
+screenshot "$E2E_WORK/after-reading.png"
+echo PASS
