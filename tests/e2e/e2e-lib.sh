@@ -59,7 +59,17 @@ program_ended() { ! program_running; }
 window_id() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { ! window_shown "$1"; }
-wait_window() { wait_for "window \"$1\"" window_shown "$1"; }
+# A window counts as drawn once its picture has more than a handful of colours: mapped is not
+# enough, as a loaded machine lays out and paints a new dialog a while after mapping it.
+window_drawn() {
+  local id
+  id=$(window_id "$1")
+  [ -n "$id" ] && [ "$(import -window "$id" -format %k info: 2>/dev/null)" -gt 4 ]
+}
+wait_window() {
+  wait_for "window \"$1\"" window_shown "$1"
+  wait_for "window \"$1\" to be drawn" window_drawn "$1"
+}
 
 # The splash has no title: the one visible window of its size.
 splash_id() {
