@@ -1,6 +1,7 @@
 // Printer setup, printing and print preview.
 #include "platform/wx/PrintService.h"
 
+#include "platform/wx/PrinterSearch.h"
 #include "platform/wx/SurfacePrintout.h"
 #include "platform/wx/Text.h"
 
@@ -8,6 +9,12 @@
 #include <wx/printdlg.h>
 
 namespace platform::wx {
+namespace {
+
+// How long the print back-ends may take to list their printers.
+constexpr std::chrono::milliseconds kPrinterSearchLimit{5000};
+
+} // namespace
 
 void PrintService::Setup(wxWindow* owner) {
   wxPageSetupDialogData pageData(printData_.GetPrintData());
@@ -18,6 +25,9 @@ void PrintService::Setup(wxWindow* owner) {
 }
 
 PrintOutcome PrintService::Print(wxWindow* owner, PrintJob& job, bool showDialog) {
+  // Without a dialog GTK would wait for a default printer that never comes; the dialog still
+  // offers printing to a file.
+  if (!showDialog && !AnyRealPrinter(kPrinterSearchLimit)) return PrintOutcome::NoPrinter;
   printData_.SetMinPage(1);
   printData_.SetMaxPage(std::max(job.pageCount, 1));
   wxPrinter printer(&printData_);
