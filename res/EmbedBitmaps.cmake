@@ -1,9 +1,21 @@
+# quorvel_embed_file(<source> INPUT <file> NAMESPACE <ns> KEY <key> COMMENT <text>): a rule that
+# compiles one file into the byte array <ns>::embedded::kBitmap<key> (and its size) in <source>.
+function(quorvel_embed_file source)
+  cmake_parse_arguments(F "" "INPUT;NAMESPACE;KEY;COMMENT" "" ${ARGN})
+  set(script ${QUORVEL_ROOT}/res/WriteBitmapSource.cmake)
+  add_custom_command(OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${F_INPUT} -DOUTPUT=${source} -DNAMESPACE=${F_NAMESPACE}
+            -DID=${F_KEY} -P ${script}
+    DEPENDS ${F_INPUT} ${script}
+    COMMENT "${F_COMMENT}"
+    VERBATIM)
+endfunction()
+
 # quorvel_embed_bitmaps: compiles every <number>.bmp of a folder into byte arrays and a table.
 # quorvel_embed_bitmaps(<sources-var> DIR <folder> NAMESPACE <ns> FUNCTION <name>) sets
 # <sources-var> to the generated sources; <ns>::<name>() then gives the table as a span.
 function(quorvel_embed_bitmaps sources_var)
   cmake_parse_arguments(E "" "DIR;NAMESPACE;FUNCTION" "" ${ARGN})
-  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/WriteBitmapSource.cmake)
   file(GLOB files CONFIGURE_DEPENDS ${E_DIR}/*.bmp)
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/embedded_${E_FUNCTION})
   set(sources ${gen}/${E_FUNCTION}Table.cpp)
@@ -22,12 +34,8 @@ function(quorvel_embed_bitmaps sources_var)
     endif()
     list(APPEND ids ${id})
     set(source ${gen}/Bitmap${id}.cpp)
-    add_custom_command(OUTPUT ${source}
-      COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${source} -DNAMESPACE=${E_NAMESPACE}
-              -DID=${id} -P ${script}
-      DEPENDS ${file} ${script}
-      COMMENT "Embedding picture ${id}"
-      VERBATIM)
+    quorvel_embed_file(${source} INPUT ${file} NAMESPACE ${E_NAMESPACE} KEY ${id}
+                       COMMENT "Embedding picture ${id}")
     list(APPEND sources ${source})
     string(APPEND declarations
       "extern const std::uint8_t kBitmap${id}[];\nextern const std::size_t kBitmap${id}Size;\n")
