@@ -40,11 +40,15 @@ expect_spread() { # NAME STAGE X Y [T0 T1] [MASK...]
   done
   echo "$name: $(cat "$E2E_WORK/$name.match")"
 }
-# Waits for an interpretation box other than the one closed last.
+# new_interpretation PREVIOUS_ID: a drawn interpretation box other than the one closed last.
+new_interpretation() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Interpretation$' | grep -vx "$1" | head -1)
+  [ -n "$id" ] && [ "$(import -window "$id" -format %k info: 2>/dev/null)" -gt 4 ] && echo "$id"
+}
 next_interpretation() { # PREVIOUS_ID
-  wait_for "the next interpretation" bash -c \
-    "id=\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1); [ -n \"\$id\" ] && [ \"\$id\" != '$1' ]"
-  window_id Interpretation
+  wait_for "the next interpretation" new_interpretation "$1"
+  new_interpretation "$1"
 }
 
 start_xvfb
