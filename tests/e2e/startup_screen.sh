@@ -1,0 +1,49 @@
+# Right after start-up, with the splash gone and the blank slots at the home position, the spread
+# window's whole client area is, pixel for pixel, what the headless host paints for the same
+# state in a client area of the same size: at scroll position (750, 900), or as near to it as
+# a larger client area allows (2000 minus the client's size).
+source "$(dirname "$0")/e2e-lib.sh"
+: "${SPREAD_MATCH:?the spread_match tool}"
+
+# white_run IMAGE LINE_GEOMETRY AT: "START END" of the white run through AT along a 1-pixel line.
+white_run() {
+  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v at="$3" -F'[,:]' '
+    NR > 1 { white[NR - 2] = ($0 ~ /#FFFFFF/) }
+    END {
+      if (!white[at]) exit 1
+      for (s = at; s > 0 && white[s - 1]; s--) {}
+      for (e = at; (e + 1) in white && white[e + 1]; e++) {}
+      print s, e
+    }'
+}
+
+start_xvfb
+start_program
+wait_window "Quorvel - \[Quorve1\]"
+wait_for "the splash to close" splash_gone
+wait_for "the spread window to be drawn" window_drawn "Quorvel - \[Quorve1\]"
+
+# The client area: the canvas is drawn by GTK inside the frame's one X window, so it is found on
+# the screen as the white area around a point where no card lies at the home position (to the
+# right of the spread), bounded by the frame's grey bars and the scroll bars.
+screenshot "$E2E_WORK/start.png"
+convert "$E2E_WORK/start.png" -strip "$E2E_WORK/start.ppm"
+read -r screen_w screen_h < <(identify -format '%w %h\n' "$E2E_WORK/start.png")
+probe_x=$((screen_w - 100))
+read -r top bottom < <(white_run "$E2E_WORK/start.png" "1x${screen_h}+${probe_x}+0" 500) ||
+  fail "no white canvas at x=$probe_x"
+read -r left right < <(white_run "$E2E_WORK/start.png" "${screen_w}x1+0+$((bottom - 2))" "$probe_x") ||
+  fail "no white canvas at y=$((bottom - 2))"
+canvas="$((right - left + 1))x$((bottom - top + 1))+$left+$top"
+echo "canvas: $canvas"
+
+client_w=$((right - left + 1))
+client_h=$((bottom - top + 1))
+home_x=$((client_w < 1250 ? 750 : 2000 - client_w))
+home_y=$((client_h < 1100 ? 900 : 2000 - client_h))
+"$SPREAD_MATCH" "$E2E_WORK/start.ppm" "$canvas" subject 0 0 "$home_x" "$home_y" \
+  >"$E2E_WORK/start.match" || fail "the spread window: $(cat "$E2E_WORK/start.match")"
+grep -qF "at scroll ($home_x, $home_y)" "$E2E_WORK/start.match" ||
+  fail "the client area is not where it was found: $(cat "$E2E_WORK/start.match")"
+echo "start: $(cat "$E2E_WORK/start.match")"
+echo PASS
