@@ -1,12 +1,14 @@
 // A Dialog laid out from its template.
 #include "platform/wx/DialogWindow.h"
 
+#include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/Text.h"
 
 #include <memory>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -66,6 +68,11 @@ DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dia
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
     AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});
+  });
+  // The framework paints the dialog's surface; what it presents gives the dialog its ground.
+  Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+    wxPaintDC dc(this);
+    AfxPumpMessage(MSG{hwnd_, WM_PAINT, 0, 0});
   });
   if (owner) CentreOnParent();
 }
@@ -133,6 +140,15 @@ void DialogWindow::SetCheck(wxWindow& control, bool checked) {
     group.checked = nullptr;
   }
   group.ShowChecked();
+}
+
+void DialogWindow::ShowGround(const Surface& surface) {
+  if (!surface.contains(0, 0)) return;
+  const std::uint32_t rgb = surface.at(0, 0);
+  const wxColour ground((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  if (GetBackgroundColour() == ground) return;
+  SetBackgroundColour(ground);
+  Refresh();
 }
 
 void DialogWindow::SetText(wxWindow& control, std::string_view text) {

@@ -11,6 +11,7 @@
 #include <wx/dialog.h>
 
 class wxRadioButton;
+struct Surface;
 
 namespace platform::wx {
 
@@ -25,6 +26,9 @@ public:
   // Radio buttons: unchecking checks the group's hidden button, as GTK always checks one.
   static void SetCheck(wxWindow& control, bool checked);
   static void SetText(wxWindow& control, std::string_view text);
+  // The framework erases a dialog's surface to its own ground colour (button-face grey), on
+  // which its pictures are drawn; the dialog shows that colour instead of the theme's.
+  void ShowGround(const Surface& surface);
 
 private:
   HWND hwnd_;

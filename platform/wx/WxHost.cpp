@@ -290,7 +290,9 @@ void WxHost::RequestPaint(HWND hwnd) {
 }
 
 void WxHost::Present(HWND hwnd, const Surface& surface) {
-  if (PresentedPicture* picture = PictureOf(Window(hwnd))) picture->Present(surface);
+  wxWindow* window = Window(hwnd);
+  if (PresentedPicture* picture = PictureOf(window)) picture->Present(surface);
+  if (auto* dialog = dynamic_cast<DialogWindow*>(window)) dialog->ShowGround(surface);
 }
 
 void WxHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) {
