@@ -230,7 +230,10 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     break;
   }
   const auto placed = positions_.find(hwnd.id);
-  if (placed != positions_.end() && IsTopLevelKind(peer->kind)) window->Move(placed->second);
+  // A window manager may take a move as the end of the maximised state it was just asked for.
+  const bool maximised = peer->kind == WindowKind::MDIFrame && showCommand == SW_SHOWMAXIMIZED;
+  if (placed != positions_.end() && IsTopLevelKind(peer->kind) && !maximised)
+    window->Move(placed->second);
   if (peer->kind == WindowKind::MDIFrame) {
     // The keyboard goes to the frame (without a window manager nobody else gives it), and the
     // popups it owns (the splash) stay above it, without taking the keyboard back.
