@@ -76,7 +76,7 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
     break;
   case WindowKind::MDIChild:
   case WindowKind::View:
-    if (parent) w.rect = CRect(CPoint{}, parent->client);
+    if (parent) w.rect = CRect(CPoint{}, GetClientSize(spec.parent));
     break;
   case WindowKind::Dialog:
     if (const DialogTemplate* t = spec.dialog) {
@@ -150,14 +150,15 @@ void HeadlessHost::Resize(HWND hwnd, CSize size) {
   w->client = size;
   w->rect = CRect(w->rect.TopLeft(), size);
   // Children first, so the parent's own layout in WM_SIZE has the last word.
+  const CSize inside = GetClientSize(hwnd);
   for (HWND child : Children(hwnd)) {
     HeadlessWindow* c = Find(child);
-    if (c && FillsParent(*c) && c->client != size) {
+    if (c && FillsParent(*c) && c->client != inside) {
       c->rect = CRect(CPoint{}, c->client);
-      Resize(child, size);
+      Resize(child, inside);
     }
   }
-  Deliver(hwnd, WM_SIZE, 0, SizeParam(size));
+  Deliver(hwnd, WM_SIZE, 0, SizeParam(inside));
 }
 
 void HeadlessHost::SetClientSize(HWND hwnd, CSize size) {
@@ -179,7 +180,10 @@ CRect HeadlessHost::GetWindowRect(HWND hwnd) const {
 
 CSize HeadlessHost::GetClientSize(HWND hwnd) const {
   const HeadlessWindow* w = Find(hwnd);
-  return w ? w->client : CSize{};
+  if (!w) return {};
+  const int cx = w->client.cx - (w->vert.visible ? scrollBarSize_.cx : 0);
+  const int cy = w->client.cy - (w->horz.visible ? scrollBarSize_.cy : 0);
+  return {std::max(cx, 0), std::max(cy, 0)};
 }
 
 void HeadlessHost::SetWindowText(HWND hwnd, std::string_view text) {
@@ -223,8 +227,15 @@ void HeadlessHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz,
                                  const ScrollBarState& vert) {
   HeadlessWindow* w = FindOrFail(hwnd, "SetScrollBars");
   if (!w) return;
+  const CSize before = GetClientSize(hwnd);
   w->horz = horz;
   w->vert = vert;
+  // Bars that come or go change the client area: the window hears it and is painted again.
+  if (GetClientSize(hwnd) != before) {
+    if (std::ranges::find(pendingSizes_, hwnd) == pendingSizes_.end())
+      pendingSizes_.push_back(hwnd);
+    RequestPaint(hwnd);
+  }
 }
 
 void HeadlessHost::DrainMessages() {
@@ -240,7 +251,7 @@ void HeadlessHost::DrainMessages() {
     if (!pendingSizes_.empty()) {
       const HWND hwnd = pendingSizes_.front();
       pendingSizes_.pop_front();
-      if (const HeadlessWindow* w = Find(hwnd)) Deliver(hwnd, WM_SIZE, 0, SizeParam(w->client));
+      if (Exists(hwnd)) Deliver(hwnd, WM_SIZE, 0, SizeParam(GetClientSize(hwnd)));
       continue;
     }
     const HWND hwnd = pendingPaints_.front();

@@ -65,6 +65,8 @@ public:
   // windows inside it follow first.
   void SetClientSize(HWND hwnd, CSize size);
   void SetWorkArea(const CRect& area) { workArea_ = area; }
+  // The room a shown scroll bar takes from the client area (0 x 0: none, the default).
+  void SetScrollBarSize(CSize size) { scrollBarSize_ = size; }
   void SetCursorPos(CPoint pos) { cursor_ = pos; }
   void SetKeyToggled(UINT virtualKey, bool on) { toggled_[virtualKey] = on; }
 
@@ -164,6 +166,7 @@ public:
   void MoveWindow(HWND hwnd, const CRect& rect) override;
   CRect GetWindowRect(HWND hwnd) const override;
   CSize GetClientSize(HWND hwnd) const override;
+  CSize GetScrollBarSize(HWND) const override { return scrollBarSize_; }
   void SetWindowText(HWND hwnd, std::string_view text) override;
   void EnableWindow(HWND hwnd, bool enable) override;
   void SetFocus(HWND hwnd) override;
@@ -230,6 +233,7 @@ private:
   std::deque<HWND> pendingPaints_;
   VirtualClock clock_;
   CRect workArea_{0, 0, 1024, 768};
+  CSize scrollBarSize_;
   CPoint cursor_;
   std::map<UINT, bool> toggled_;
   HWND focus_;

@@ -24,8 +24,8 @@ struct HeadlessWindow {
   WindowSpec spec; // as created
   int controlId = 0;
   std::string title;
-  CRect rect; // top-level: screen; child: in the parent's client area
-  CSize client;
+  CRect rect;   // top-level: screen; child: in the parent's client area
+  CSize client; // inside the frame, the room of the scroll bars included
   int showCommand = SW_HIDE;
   bool visible = false;
   bool maximized = false;

@@ -99,7 +99,11 @@ public:
   virtual void ShowWindow(HWND hwnd, int showCommand) = 0;
   virtual void MoveWindow(HWND hwnd, const CRect& rect) = 0;
   virtual CRect GetWindowRect(HWND hwnd) const = 0; // screen coordinates
+  // The client area: the window less its scroll bars shown now (the last SetScrollBars).
   virtual CSize GetClientSize(HWND hwnd) const = 0;
+  // The room the window's scroll bars take when shown: a vertical bar's width (cx) and a
+  // horizontal bar's height (cy).
+  virtual CSize GetScrollBarSize(HWND hwnd) const = 0;
   virtual void SetWindowText(HWND hwnd, std::string_view text) = 0;
   virtual void EnableWindow(HWND hwnd, bool enable) = 0;
   virtual void SetFocus(HWND hwnd) = 0;

@@ -5,6 +5,10 @@
 #include "platform/wx/GtkCalls.h"
 #include "platform/wx/ScrollBarMapping.h"
 
+#include <wx/settings.h>
+
+#include <algorithm>
+
 namespace platform::wx {
 
 CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, const wxSize& size)
@@ -40,6 +44,23 @@ void CanvasWindow::SetScrollBars(const ScrollBarState& horz, const ScrollBarStat
   const WxScrollBar v = ToWxScrollBar(vert);
   SetScrollbar(wxHORIZONTAL, h.position, h.thumb, h.range);
   SetScrollbar(wxVERTICAL, v.position, v.thumb, v.range);
+}
+
+CSize CanvasWindow::BarSize() const {
+  return {wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+          wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this)};
+}
+
+CSize CanvasWindow::ClientSize() const {
+  // GTK shows a bar whose range exceeds its thumb.
+  auto shown = [](const ScrollBarState& state) {
+    const WxScrollBar bar = ToWxScrollBar(state);
+    return bar.range > bar.thumb;
+  };
+  const wxSize size = GetSize();
+  const CSize bar = BarSize();
+  return {std::max(size.x - (shown(bars_[1]) ? bar.cx : 0), 0),
+          std::max(size.y - (shown(bars_[0]) ? bar.cy : 0), 0)};
 }
 
 void CanvasWindow::OnScroll(wxScrollWinEvent& event, int code) {

@@ -16,6 +16,10 @@ public:
 
   PresentedPicture& Picture() { return picture_; }
   void SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert);
+  // The room a shown bar takes: a vertical bar's width, a horizontal bar's height.
+  CSize BarSize() const;
+  // The canvas less the bars it was last given, whether or not GTK has laid them out yet.
+  CSize ClientSize() const;
 
 private:
   void OnScroll(wxScrollWinEvent& event, int code);

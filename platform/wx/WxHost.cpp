@@ -165,9 +165,9 @@ void WxHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
   }
   if (spec.kind == WindowKind::View || spec.kind == WindowKind::Popup ||
       spec.kind == WindowKind::Dialog) {
-    window->Bind(wxEVT_SIZE, [hwnd, window](wxSizeEvent& e) {
-      const wxSize client = window->GetClientSize();
-      AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16)});
+    window->Bind(wxEVT_SIZE, [this, hwnd](wxSizeEvent& e) {
+      const CSize client = GetClientSize(hwnd);
+      AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.cx & 0xFFFF) | ((client.cy & 0xFFFF) << 16)});
       e.Skip();
     });
   }
@@ -264,8 +264,15 @@ CRect WxHost::GetWindowRect(HWND hwnd) const {
 CSize WxHost::GetClientSize(HWND hwnd) const {
   const wxWindow* window = Window(hwnd);
   if (!window) return {};
+  // GTK's own client size of a canvas lags behind its bars until its next layout.
+  if (const auto* canvas = dynamic_cast<const CanvasWindow*>(window)) return canvas->ClientSize();
   const wxSize size = window->GetClientSize();
   return CSize{size.x, size.y};
+}
+
+CSize WxHost::GetScrollBarSize(HWND hwnd) const {
+  const auto* canvas = dynamic_cast<const CanvasWindow*>(Window(hwnd));
+  return canvas ? canvas->BarSize() : CSize{};
 }
 
 void WxHost::SetWindowText(HWND hwnd, std::string_view text) {

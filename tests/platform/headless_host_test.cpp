@@ -124,6 +124,58 @@ TEST_F(HostTest, SetClientSizeResizesTheWindowAndWhatFillsIt) {
   EXPECT_FALSE(host.IsPaintPending(view.m_hWnd));
 }
 
+// Bars that take room: the client area is the window less the bars shown, and a bar that comes
+// or goes is heard as a new size and repainted, as on a screen.
+TEST_F(HostTest, ShownScrollBarsTakeTheirRoomFromTheClientArea) {
+  host.SetScrollBarSize({15, 12});
+  LogWnd frame;
+  frame.kind = WindowKind::MDIChild;
+  ASSERT_TRUE(frame.Make(0, 0, 300, 200, WS_POPUP));
+  LogWnd view;
+  view.kind = WindowKind::View;
+  ASSERT_TRUE(view.Make(0, 0, 0, 0, WS_CHILD | WS_VISIBLE, &frame));
+  host.RunPending();
+  EXPECT_EQ(host.GetScrollBarSize(view.m_hWnd), CSize(15, 12));
+
+  struct Step {
+    bool horz;
+    bool vert;
+    CSize client;
+  };
+  constexpr Step kSteps[] = {
+      {false, true, {285, 200}},  {true, true, {285, 188}},
+      {true, false, {300, 188}},  {true, false, {300, 188}}, // unchanged: nothing heard
+      {false, false, {300, 200}},
+  };
+  CSize last{300, 200};
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(testing::Message() << "horz " << step.horz << " vert " << step.vert);
+    view.log.clear();
+    view.ShowScrollBar(SB_HORZ, step.horz);
+    view.ShowScrollBar(SB_VERT, step.vert);
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), step.client);
+    host.RunPending();
+    const bool changed = step.client != last;
+    ASSERT_EQ(view.Seen(WM_SIZE).size(), changed ? 1u : 0u);
+    EXPECT_EQ(view.Seen(WM_PAINT).size(), changed ? 1u : 0u);
+    if (changed) {
+      EXPECT_EQ(view.Seen(WM_SIZE)[0].lParam, step.client.cx | (step.client.cy << 16));
+      EXPECT_EQ(host.Screen(view.m_hWnd)->width, step.client.cx);
+      EXPECT_EQ(host.Screen(view.m_hWnd)->height, step.client.cy);
+    }
+    last = step.client;
+  }
+  // A resize keeps the shown bars' room out of the new size.
+  view.ShowScrollBar(SB_VERT, TRUE);
+  host.SetClientSize(frame.m_hWnd, {640, 480});
+  CRect client;
+  view.GetClientRect(&client);
+  EXPECT_EQ(client.Size(), CSize(625, 480));
+  EXPECT_EQ(view.Seen(WM_SIZE).back().lParam, 625 | (480 << 16));
+}
+
 TEST_F(HostTest, MaximisedTopLevelWindowsTakeTheWorkArea) {
   host.SetWorkArea({0, 20, 1000, 720});
   LogWnd frame;
