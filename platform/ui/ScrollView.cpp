@@ -2,6 +2,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/ui/Host.h"
 
 #include <algorithm>
 #include <array>
@@ -31,13 +32,29 @@ void CScrollView::UpdateBars() {
   if (!m_hWnd) return;
   CRect client;
   GetClientRect(&client);
-  auto setBar = [this](int bar, int extent, int shown) {
-    SetScrollRange(bar, 0, std::max(extent - 1, 0), FALSE);
+  const CSize thickness = platform::AfxGetHost().GetScrollBarSize(m_hWnd);
+  // The client area without bars: the room of the bars shown now is given back.
+  const CSize room{client.Width() + (barShown_[1] ? thickness.cx : 0),
+                   client.Height() + (barShown_[0] ? thickness.cy : 0)};
+  // A bar takes room from the other direction, which may then need its bar too.
+  bool horz = false;
+  bool vert = false;
+  for (;;) {
+    const bool needHorz = total_.cx > room.cx - (vert ? thickness.cx : 0);
+    const bool needVert = total_.cy > room.cy - (needHorz ? thickness.cy : 0);
+    if (needHorz == horz && needVert == vert) break;
+    horz = needHorz;
+    vert = needVert;
+  }
+  // The page first: a smaller page never pulls the position in on the old range.
+  auto setBar = [this](int bar, int extent, int shown, bool show) {
     SetScrollPage(bar, shown);
-    ShowScrollBar(bar, extent > shown);
+    SetScrollRange(bar, 0, std::max(extent - 1, 0), FALSE);
+    ShowScrollBar(bar, show);
+    barShown_[bar == SB_HORZ ? 0 : 1] = show;
   };
-  setBar(SB_HORZ, total_.cx, client.Width());
-  setBar(SB_VERT, total_.cy, client.Height());
+  setBar(SB_HORZ, total_.cx, std::max(room.cx - (vert ? thickness.cx : 0), 0), horz);
+  setBar(SB_VERT, total_.cy, std::max(room.cy - (horz ? thickness.cy : 0), 0), vert);
 }
 
 CPoint CScrollView::GetScrollPosition() const {

@@ -6,6 +6,8 @@
 #include "platform/base/Size.h"
 #include "platform/ui/View.h"
 
+#include <array>
+
 // Scroll-bar requests, in the low word of WM_HSCROLL and WM_VSCROLL (the thumb position in the
 // high word for the two thumb requests).
 inline constexpr UINT SB_LINEUP = 0;
@@ -51,11 +53,13 @@ protected:
   LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
 
 private:
-  // Ranges 0..total - 1 with the client size as the page: the last position shows the far edge.
+  // Ranges 0..total - 1, each bar shown when the area does not fit, and as the page the client
+  // size that is left once those bars are shown: the last position shows the far edge.
   void UpdateBars();
   void OnScroll(int bar, UINT code, int thumb);
 
   CSize total_;
   CSize page_;
   CSize line_;
+  std::array<bool, 2> barShown_{}; // horizontal, vertical: as UpdateBars left them
 };

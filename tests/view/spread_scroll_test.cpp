@@ -124,6 +124,70 @@ INSTANTIATE_TEST_SUITE_P(
                     Clamp{{1251, 1101}, {749, 899}, {749, 899}},
                     Clamp{{2400, 2400}, {0, 0}, {0, 0}})); // larger than the area
 
+// Bars that take room (15 px, as GTK's): the page and the limits are the client area left once
+// the bars needed are shown, from the first SetScrollSizes on, and a bar shown for one direction
+// can make the other direction need its bar too.
+struct BarsCase {
+  CSize window; // the view's size, bars included
+  bool horz;    // which bars show
+  bool vert;
+  CSize page; // the visible client area
+  CPoint home;
+};
+
+std::ostream& operator<<(std::ostream& os, const BarsCase& c) {
+  return os << "window " << c.window;
+}
+
+constexpr CSize kBar{15, 15};
+constexpr std::array<BarsCase, 9> kBarsCases = {{
+    {{1278, 896}, true, true, {1263, 881}, {737, 900}}, // the program's window
+    {{640, 480}, true, true, {625, 465}, {750, 900}},
+    {{2010, 1990}, true, true, {1995, 1975}, {5, 25}},  // fits across until the vertical bar shows
+    {{1990, 2010}, true, true, {1975, 1995}, {25, 5}},  // and the other way round
+    {{2015, 1990}, false, true, {2000, 1990}, {0, 10}}, // fits across beside the vertical bar
+    {{1990, 2015}, true, false, {1990, 2000}, {10, 0}},
+    {{2000, 2000}, false, false, {2000, 2000}, {0, 0}},
+    {{2014, 2014}, false, false, {2014, 2014}, {0, 0}},
+    {{1278, 896}, true, true, {1263, 881}, {737, 900}}, // back from no bars
+}};
+
+TEST_F(SpreadScrollTest, ThePageIsTheClientAreaTheBarsLeave) {
+  host.SetScrollBarSize(kBar);
+  auto check = [&](const SpreadWindow& window, const BarsCase& c) {
+    const auto& record = host.Window(window.view->m_hWnd);
+    EXPECT_EQ(record.horz.visible, c.horz);
+    EXPECT_EQ(record.vert.visible, c.vert);
+    EXPECT_EQ(CSize(record.horz.page, record.vert.page), c.page);
+    CRect client;
+    window.view->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), c.page);
+    EXPECT_EQ(window.view->GetScrollLimit(SB_HORZ), std::max(2000 - c.page.cx, 0));
+    EXPECT_EQ(window.view->GetScrollLimit(SB_VERT), std::max(2000 - c.page.cy, 0));
+  };
+  // A new window: right after its initial update, before the bars' new size is heard.
+  for (const BarsCase& c : kBarsCases) {
+    SCOPED_TRACE(testing::Message() << "new " << c);
+    SpreadWindow window(c.window);
+    check(window, c);
+    EXPECT_EQ(ScrollOf(window), c.home);
+    host.RunPending();
+    check(window, c);
+    EXPECT_EQ(ScrollOf(window), c.home);
+    EXPECT_EQ(Diff(ScreenOf(host, *window.view), ExpectedSpread(c.page, c.home, 0)), "");
+  }
+  // One window resized through the cases: the bars shown before give their room back.
+  SpreadWindow window(kSmall);
+  host.RunPending();
+  for (const BarsCase& c : kBarsCases) {
+    SCOPED_TRACE(testing::Message() << "resized to " << c);
+    window.view->ScrollToPosition(V::kHomeScroll);
+    host.SetClientSize(window.frame.m_hWnd, c.window);
+    check(window, c);
+    EXPECT_EQ(Diff(ScreenOf(host, *window.view), ExpectedSpread(c.page, ScrollOf(window), 0)), "");
+  }
+}
+
 TEST_F(SpreadScrollTest, ResizingKeepsTheBarsInRange) {
   SpreadWindow window(kSmall);
   host.RunPending();
