@@ -56,41 +56,41 @@ std::string HeadlessHost::CaptionOf(HWND hwnd) const {
   const HeadlessWindow* w = Find(hwnd);
   if (!w) return "#" + std::to_string(hwnd.id);
   if (!w->title.empty()) return w->title;
-  if (w->spec.dialog) return std::string(w->spec.dialog->caption);
+  if (w->request.dialog) return std::string(w->request.dialog->caption);
   return "#" + std::to_string(hwnd.id);
 }
 
 // --- Windows -----------------------------------------------------------------------------------
 
-void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
+void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
   HeadlessWindow w;
   w.hwnd = hwnd;
-  w.spec = spec;
-  w.title = spec.title;
-  w.rect = spec.rect;
-  w.enabled = (spec.style & WS_DISABLED) == 0;
-  const HeadlessWindow* parent = Find(spec.parent);
-  switch (spec.kind) {
+  w.request = request;
+  w.title = request.title;
+  w.rect = request.rect;
+  w.enabled = (request.style & WS_DISABLED) == 0;
+  const HeadlessWindow* parent = Find(request.parent);
+  switch (request.kind) {
   case WindowKind::MDIFrame:
     if (w.rect.IsRectEmpty()) w.rect = workArea_;
     break;
   case WindowKind::MDIChild:
   case WindowKind::View:
-    if (parent) w.rect = CRect(CPoint{}, GetClientSize(spec.parent));
+    if (parent) w.rect = CRect(CPoint{}, GetClientSize(request.parent));
     break;
   case WindowKind::Dialog:
-    if (const DialogTemplate* t = spec.dialog) {
+    if (const DialogTemplate* t = request.dialog) {
       if (w.title.empty()) w.title = t->caption;
       w.rect = CRect(DluX(t->x), DluY(t->y), DluX(t->x + t->cx), DluY(t->y + t->cy));
       // Template positions count from the owner's corner unless they are absolute.
       if (parent && !(t->style & DS_ABSALIGN)) {
-        const CRect owner = GetWindowRect(spec.parent);
+        const CRect owner = GetWindowRect(request.parent);
         w.rect.OffsetRect(owner.left, owner.top);
       }
     }
     break;
   case WindowKind::Control:
-    if (const DialogControl* c = spec.control) {
+    if (const DialogControl* c = request.control) {
       w.rect = CRect(DluX(c->x), DluY(c->y), DluX(c->x + c->cx), DluY(c->y + c->cy));
       if (w.title.empty()) w.title = c->text;
     }
@@ -99,8 +99,8 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
     break;
   }
   w.client = w.rect.Size();
-  if (spec.control) {
-    w.controlId = spec.control->id;
+  if (request.control) {
+    w.controlId = request.control->id;
   } else if (const CWnd* wnd = CWnd::FromHandle(hwnd)) {
     w.controlId = wnd->GetDlgCtrlID();
   }

@@ -30,7 +30,7 @@ struct MessageBoxRecord {
 
 struct FileDialogRecord {
   HWND owner;
-  FileDialogSpec spec;
+  FileDialogSpec request;
   std::optional<std::string> answer;
 };
 
@@ -160,7 +160,7 @@ public:
 
   // --- Host ----------------------------------------------------------------------------------
 
-  void CreateWindow(HWND hwnd, const WindowSpec& spec) override;
+  void CreateWindow(HWND hwnd, const WindowSpec& request) override;
   void DestroyWindow(HWND hwnd) override;
   void ShowWindow(HWND hwnd, int showCommand) override;
   void MoveWindow(HWND hwnd, const CRect& rect) override;
@@ -193,7 +193,7 @@ public:
   void Run() override;
   void Quit() override;
   int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) override;
-  std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& spec) override;
+  std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& request) override;
   void PrintSetup(HWND owner) override;
   PrintOutcome Print(HWND owner, PrintJob& job, bool showDialog) override;
   void PrintPreview(HWND owner, PrintJob& job) override;

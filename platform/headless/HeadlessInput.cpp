@@ -204,7 +204,7 @@ void HeadlessHost::RunModalLoop(HWND dialog) {
   const std::string caption = CaptionOf(dialog);
   if (!IsModalEnded(dialog)) {
     const HeadlessWindow* w = Find(dialog);
-    const int templateId = w && w->spec.dialog ? w->spec.dialog->id : 0;
+    const int templateId = w && w->request.dialog ? w->request.dialog->id : 0;
     if (expectations_.empty()) {
       Fail("dialog '" + caption + "' left open: no script was waiting for it");
     } else if (const Expectation& e = expectations_.front();

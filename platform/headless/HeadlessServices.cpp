@@ -45,9 +45,9 @@ int HeadlessHost::MessageBox(HWND owner, std::string_view text, std::string_view
   return messageBoxes_[index].answer;
 }
 
-std::optional<std::string> HeadlessHost::ChooseFile(HWND owner, const FileDialogSpec& spec) {
+std::optional<std::string> HeadlessHost::ChooseFile(HWND owner, const FileDialogSpec& request) {
   DrainMessages();
-  FileDialogRecord record{owner, spec, std::nullopt};
+  FileDialogRecord record{owner, request, std::nullopt};
   if (!fileAnswers_.empty()) {
     record.answer = std::move(fileAnswers_.front());
     fileAnswers_.pop_front();

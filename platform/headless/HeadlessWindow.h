@@ -21,7 +21,7 @@ struct ProgressState {
 
 struct HeadlessWindow {
   HWND hwnd;
-  WindowSpec spec; // as created
+  WindowSpec request; // as created
   int controlId = 0;
   std::string title;
   CRect rect;   // top-level: screen; child: in the parent's client area
@@ -54,12 +54,12 @@ struct HeadlessWindow {
   ProgressState progress;
   std::optional<Surface> picture;
 
-  WindowKind kind() const { return spec.kind; }
-  HWND parent() const { return spec.parent; }
+  WindowKind kind() const { return request.kind; }
+  HWND parent() const { return request.parent; }
   // Inside its parent (rather than owned by it): by kind, or by style.
   bool IsChild() const {
     return kind() == WindowKind::MDIChild || kind() == WindowKind::View ||
-           kind() == WindowKind::Control || (spec.style & WS_CHILD) != 0;
+           kind() == WindowKind::Control || (request.style & WS_CHILD) != 0;
   }
 };
 

@@ -235,9 +235,9 @@ void CDialog::ClickDefaultButton() {
   SendMessage(WM_COMMAND, ClickParam(id), from);
 }
 
-void CDialog::PreCreatePeer(platform::WindowSpec& spec) const {
-  spec.kind = platform::WindowKind::Dialog;
-  spec.dialog = template_;
+void CDialog::PreCreatePeer(platform::WindowSpec& request) const {
+  request.kind = platform::WindowKind::Dialog;
+  request.dialog = template_;
 }
 
 std::optional<COLORREF> CDialog::GetBackgroundColor() const {

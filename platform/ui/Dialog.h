@@ -38,7 +38,7 @@ protected:
   virtual void OnCancel();
 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void PreCreatePeer(platform::WindowSpec& request) const override;
   std::optional<COLORREF> GetBackgroundColor() const override;
 
 private:

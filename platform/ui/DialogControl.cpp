@@ -7,9 +7,9 @@ const platform::MessageMap* CDialogControl::GetThisMessageMap() {
   return &map;
 }
 
-void CDialogControl::PreCreatePeer(platform::WindowSpec& spec) const {
-  spec.kind = platform::WindowKind::Control;
-  spec.control = entry_;
+void CDialogControl::PreCreatePeer(platform::WindowSpec& request) const {
+  request.kind = platform::WindowKind::Control;
+  request.control = entry_;
 }
 
 int CDialogControl::OnCreate(CREATESTRUCT*) {

@@ -12,7 +12,7 @@ public:
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void PreCreatePeer(platform::WindowSpec& request) const override;
   // A new window starts from its template, whatever the object held before.
   virtual void OnCreateControl() = 0;
 

@@ -162,13 +162,13 @@ BOOL CDocument::CanCloseFrame(CFrameWnd* frame) {
 BOOL CDocument::DoSave(const char* pathName, BOOL replace) {
   std::string name = pathName ? pathName : "";
   if (name.empty()) {
-    platform::FileDialogSpec spec;
-    spec.save = true;
-    spec.title = "Save As";
-    spec.filter = "All Files (*.*)";
-    spec.initialName = m_strTitle.str();
+    platform::FileDialogSpec request;
+    request.save = true;
+    request.title = "Save As";
+    request.filter = "All Files (*.*)";
+    request.initialName = m_strTitle.str();
     CWnd* owner = AfxGetMainWnd();
-    auto chosen = platform::AfxGetHost().ChooseFile(owner ? owner->m_hWnd : HWND{}, spec);
+    auto chosen = platform::AfxGetHost().ChooseFile(owner ? owner->m_hWnd : HWND{}, request);
     if (!chosen || chosen->empty()) return FALSE;
     name = std::move(*chosen);
   }

@@ -95,9 +95,9 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return CWnd::PreCreateWindow(cs);
 }
 
-void CFrameWnd::PreCreatePeer(platform::WindowSpec& spec) const {
-  CWnd::PreCreatePeer(spec);
-  spec.kind = platform::WindowKind::MDIFrame;
+void CFrameWnd::PreCreatePeer(platform::WindowSpec& request) const {
+  CWnd::PreCreatePeer(request);
+  request.kind = platform::WindowKind::MDIFrame;
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {

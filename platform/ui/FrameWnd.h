@@ -71,7 +71,7 @@ protected:
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void PreCreatePeer(platform::WindowSpec& request) const override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Frames live on the heap and go with their windows; the main frame ends the application.
   void PostNcDestroy() override;

@@ -94,7 +94,7 @@ public:
   virtual ~Host() = default;
 
   // Windows. `hwnd` is the framework's number for the new window.
-  virtual void CreateWindow(HWND hwnd, const WindowSpec& spec) = 0;
+  virtual void CreateWindow(HWND hwnd, const WindowSpec& request) = 0;
   virtual void DestroyWindow(HWND hwnd) = 0; // ends its timers too
   virtual void ShowWindow(HWND hwnd, int showCommand) = 0;
   virtual void MoveWindow(HWND hwnd, const CRect& rect) = 0;
@@ -146,7 +146,7 @@ public:
   // Services.
   virtual int MessageBox(HWND owner, std::string_view text, std::string_view caption,
                          UINT type) = 0;
-  virtual std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& request) = 0;
   virtual void PrintSetup(HWND owner) = 0;
   virtual PrintOutcome Print(HWND owner, PrintJob& job, bool showDialog) = 0;
   virtual void PrintPreview(HWND owner, PrintJob& job) = 0;

@@ -44,9 +44,9 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return CFrameWnd::PreCreateWindow(cs);
 }
 
-void CMDIChildWnd::PreCreatePeer(platform::WindowSpec& spec) const {
-  CFrameWnd::PreCreatePeer(spec);
-  spec.kind = platform::WindowKind::MDIChild;
+void CMDIChildWnd::PreCreatePeer(platform::WindowSpec& request) const {
+  CFrameWnd::PreCreatePeer(request);
+  request.kind = platform::WindowKind::MDIChild;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {

@@ -29,7 +29,7 @@ protected:
 
   // A child is made hidden and shown by ActivateFrame, once its view is ready.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void PreCreatePeer(platform::WindowSpec& request) const override;
   void OnDestroy();
 
 private:

@@ -35,14 +35,14 @@ std::optional<bool> CToolBar::GetButtonEnabled(int index) const {
 
 void CToolBar::Publish() {
   if (!GetParentFrame()) return;
-  platform::ToolBarSpec spec;
-  spec.picture = picture_.GetSurface();
-  spec.buttonWidth = buttonWidth_;
-  spec.buttonHeight = buttonHeight_;
+  platform::ToolBarSpec request;
+  request.picture = picture_.GetSurface();
+  request.buttonWidth = buttonWidth_;
+  request.buttonHeight = buttonHeight_;
   const bool tips = (GetBarStyle() & CBRS_TOOLTIPS) != 0;
   for (UINT id : buttons_)
-    spec.buttons.push_back({id, tips && id != 0 ? AfxGetCommandTip(id).str() : std::string()});
-  platform::AfxGetHost().SetToolBar(FrameHandle(), spec);
+    request.buttons.push_back({id, tips && id != 0 ? AfxGetCommandTip(id).str() : std::string()});
+  platform::AfxGetHost().SetToolBar(FrameHandle(), request);
   // The host starts the new buttons afresh: tell it every state again.
   enabled_.assign(buttons_.size(), std::nullopt);
 }

@@ -36,9 +36,9 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
   return CWnd::PreCreateWindow(cs);
 }
 
-void CView::PreCreatePeer(platform::WindowSpec& spec) const {
-  CWnd::PreCreatePeer(spec);
-  spec.kind = platform::WindowKind::View;
+void CView::PreCreatePeer(platform::WindowSpec& request) const {
+  CWnd::PreCreatePeer(request);
+  request.kind = platform::WindowKind::View;
 }
 
 void CView::PostNcDestroy() {

@@ -42,7 +42,7 @@ protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
-  void PreCreatePeer(platform::WindowSpec& spec) const override;
+  void PreCreatePeer(platform::WindowSpec& request) const override;
   // A view goes with its window, as the frame that made it expects.
   void PostNcDestroy() override;
   void OnPaint();

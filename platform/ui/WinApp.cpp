@@ -254,11 +254,11 @@ void CWinApp::OnFileNew() {
 }
 
 void CWinApp::OnFileOpen() {
-  platform::FileDialogSpec spec;
-  spec.title = "Open";
-  spec.filter = "All Files (*.*)";
+  platform::FileDialogSpec request;
+  request.title = "Open";
+  request.filter = "All Files (*.*)";
   const auto chosen =
-      platform::AfxGetHost().ChooseFile(m_pMainWnd ? m_pMainWnd->m_hWnd : HWND{}, spec);
+      platform::AfxGetHost().ChooseFile(m_pMainWnd ? m_pMainWnd->m_hWnd : HWND{}, request);
   if (chosen && !chosen->empty()) OpenDocumentFile(chosen->c_str());
 }
 

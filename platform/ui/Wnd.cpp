@@ -48,8 +48,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
   return TRUE;
 }
 
-void CWnd::PreCreatePeer(platform::WindowSpec& spec) const {
-  spec.kind = (style_ & WS_CHILD) ? platform::WindowKind::View : platform::WindowKind::Popup;
+void CWnd::PreCreatePeer(platform::WindowSpec& request) const {
+  request.kind = (style_ & WS_CHILD) ? platform::WindowKind::View : platform::WindowKind::Popup;
 }
 
 BOOL CWnd::Create(std::string_view className, std::string_view windowName, DWORD style,
@@ -81,13 +81,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, std::string_view className, std::string_view 
   m_hWnd = HWND{nextHandle++};
   handleMap()[m_hWnd.id] = this;
 
-  platform::WindowSpec spec;
-  spec.parent = parent_;
-  spec.rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
-  spec.style = style_;
-  spec.title = cs.lpszName;
-  PreCreatePeer(spec);
-  platform::AfxGetHost().CreateWindow(m_hWnd, spec);
+  platform::WindowSpec request;
+  request.parent = parent_;
+  request.rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+  request.style = style_;
+  request.title = cs.lpszName;
+  PreCreatePeer(request);
+  platform::AfxGetHost().CreateWindow(m_hWnd, request);
   invalid_ = true;
   erasePending_ = true;
 

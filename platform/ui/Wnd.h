@@ -103,8 +103,8 @@ protected:
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual void PostNcDestroy() {}
-  // What the host is asked to realise; derived windows choose their kind and add to the spec.
-  virtual void PreCreatePeer(platform::WindowSpec& spec) const;
+  // What the host is asked to realise; derived windows choose their kind and add to the request.
+  virtual void PreCreatePeer(platform::WindowSpec& request) const;
   // The colour an erase fills with, or none for a window that never erases.
   virtual std::optional<COLORREF> GetBackgroundColor() const { return RGB(255, 255, 255); }
 

@@ -100,29 +100,29 @@ void FrameWindow::CheckMenuItem(UINT id, bool checked) {
   item->Check(checked);
 }
 
-void FrameWindow::SetToolBar(const ToolBarSpec& spec) {
+void FrameWindow::SetToolBar(const ToolBarSpec& request) {
   wxToolBar* bar = GetToolBar();
   if (bar) {
     bar->ClearTools();
   } else {
     bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
   }
-  bar->SetToolBitmapSize(wxSize(spec.buttonWidth, spec.buttonHeight));
+  bar->SetToolBitmapSize(wxSize(request.buttonWidth, request.buttonHeight));
   int picture = 0;
-  for (const auto& button : spec.buttons) {
+  for (const auto& button : request.buttons) {
     if (button.id == 0) {
       bar->AddSeparator();
       continue;
     }
     wxBitmap bitmap;
-    if (spec.picture) {
-      const int x = picture * spec.buttonWidth;
-      const wxImage image =
-          ImageFromSurface(*spec.picture, CRect(x, 0, x + spec.buttonWidth, spec.buttonHeight));
+    if (request.picture) {
+      const int x = picture * request.buttonWidth;
+      const wxImage image = ImageFromSurface(
+          *request.picture, CRect(x, 0, x + request.buttonWidth, request.buttonHeight));
       if (image.IsOk()) bitmap = wxBitmap(image, 24);
     }
     ++picture;
-    if (!bitmap.IsOk()) bitmap = wxBitmap(spec.buttonWidth, spec.buttonHeight, 24);
+    if (!bitmap.IsOk()) bitmap = wxBitmap(request.buttonWidth, request.buttonHeight, 24);
     bar->AddTool(ids_.WxIdOf(button.id), wxString(), bitmap, ToWx(button.tooltip));
   }
   bar->Realize();

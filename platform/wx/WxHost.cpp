@@ -113,18 +113,19 @@ std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOf(wxWindow* window) con
   return std::nullopt;
 }
 
-wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& spec) {
-  wxWindow* parent = Window(spec.parent);
-  const wxString title = ToWx(spec.title);
-  const wxPoint pos(spec.rect.left, spec.rect.top);
-  const wxSize size =
-      spec.rect.IsRectEmpty() ? wxDefaultSize : wxSize(spec.rect.Width(), spec.rect.Height());
-  switch (spec.kind) {
+wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
+  wxWindow* parent = Window(request.parent);
+  const wxString title = ToWx(request.title);
+  const wxPoint pos(request.rect.left, request.rect.top);
+  const wxSize size = request.rect.IsRectEmpty()
+                          ? wxDefaultSize
+                          : wxSize(request.rect.Width(), request.rect.Height());
+  switch (request.kind) {
   case WindowKind::MDIFrame: {
     // No size of its own: the work area, so that a frame without a window manager fills it.
     const wxRect area = ToWxRect(GetWorkArea());
-    return new FrameWindow(hwnd, title, spec.rect.IsRectEmpty() ? area.GetPosition() : pos,
-                           spec.rect.IsRectEmpty() ? area.GetSize() : size);
+    return new FrameWindow(hwnd, title, request.rect.IsRectEmpty() ? area.GetPosition() : pos,
+                           request.rect.IsRectEmpty() ? area.GetSize() : size);
   }
   case WindowKind::MDIChild: {
     auto* frame = dynamic_cast<wxMDIParentFrame*>(parent ? wxGetTopLevelParent(parent) : nullptr);
@@ -139,32 +140,33 @@ wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& spec) {
     return new CanvasWindow(parent, hwnd, pos, size);
   case WindowKind::Popup:
     positions_[hwnd.id] = pos;
-    return new PopupWindow(Owner(spec.parent), hwnd, pos, size);
+    return new PopupWindow(Owner(request.parent), hwnd, pos, size);
   case WindowKind::Dialog: {
-    const DialogTemplate none{0, spec.title, spec.style, 0, 0, 0, 0, {}, 8, {}};
-    auto* dialog = new DialogWindow(Owner(spec.parent), hwnd, spec.dialog ? *spec.dialog : none);
-    if (!spec.dialog && !spec.rect.IsRectEmpty()) dialog->SetSize(ToWxRect(spec.rect));
+    const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
+    auto* dialog =
+        new DialogWindow(Owner(request.parent), hwnd, request.dialog ? *request.dialog : none);
+    if (!request.dialog && !request.rect.IsRectEmpty()) dialog->SetSize(ToWxRect(request.rect));
     return dialog;
   }
   case WindowKind::Control: {
     auto* dialog = dynamic_cast<DialogWindow*>(parent);
-    if (!dialog || !spec.control) return nullptr;
-    return dialog->AddControl(hwnd, *spec.control);
+    if (!dialog || !request.control) return nullptr;
+    return dialog->AddControl(hwnd, *request.control);
   }
   }
   return nullptr;
 }
 
-void WxHost::CreateWindow(HWND hwnd, const WindowSpec& spec) {
-  wxWindow* window = MakeWindow(hwnd, spec);
+void WxHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
+  wxWindow* window = MakeWindow(hwnd, request);
   if (!window) return;
-  peers_[hwnd.id] = Peer{spec.kind, window};
+  peers_[hwnd.id] = Peer{request.kind, window};
   handles_[window] = hwnd;
-  if (spec.kind == WindowKind::View || spec.kind == WindowKind::Control) {
-    window->Show((spec.style & WS_VISIBLE) != 0);
+  if (request.kind == WindowKind::View || request.kind == WindowKind::Control) {
+    window->Show((request.style & WS_VISIBLE) != 0);
   }
-  if (spec.kind == WindowKind::View || spec.kind == WindowKind::Popup ||
-      spec.kind == WindowKind::Dialog) {
+  if (request.kind == WindowKind::View || request.kind == WindowKind::Popup ||
+      request.kind == WindowKind::Dialog) {
     window->Bind(wxEVT_SIZE, [this, hwnd](wxSizeEvent& e) {
       const CSize client = GetClientSize(hwnd);
       AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.cx & 0xFFFF) | ((client.cy & 0xFFFF) << 16)});
@@ -467,12 +469,13 @@ int WxHost::MessageBox(HWND owner, std::string_view text, std::string_view capti
   }
 }
 
-std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& spec) {
+std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& request) {
   // Whatever the filter is called, it matches every file.
-  const wxString filterName = spec.filter.empty() ? wxString("All Files (*.*)") : ToWx(spec.filter);
+  const wxString filterName =
+      request.filter.empty() ? wxString("All Files (*.*)") : ToWx(request.filter);
   const long style =
-      spec.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  wxFileDialog dialog(Owner(owner), ToWx(spec.title), wxString(), ToWx(spec.initialName),
+      request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  wxFileDialog dialog(Owner(owner), ToWx(request.title), wxString(), ToWx(request.initialName),
                       filterName + "|*", style);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return FromWx(dialog.GetPath());

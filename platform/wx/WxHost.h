@@ -29,7 +29,7 @@ public:
   // never across a top-level window that isn't the framework's (a system dialog).
   std::optional<std::pair<HWND, wxWindow*>> TargetOf(wxWindow* window) const;
 
-  void CreateWindow(HWND hwnd, const WindowSpec& spec) override;
+  void CreateWindow(HWND hwnd, const WindowSpec& request) override;
   void DestroyWindow(HWND hwnd) override;
   void ShowWindow(HWND hwnd, int showCommand) override;
   void MoveWindow(HWND hwnd, const CRect& rect) override;
@@ -69,7 +69,7 @@ public:
   void Quit() override;
 
   int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) override;
-  std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& spec) override;
+  std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& request) override;
   void PrintSetup(HWND owner) override;
   PrintOutcome Print(HWND owner, PrintJob& job, bool showDialog) override;
   void PrintPreview(HWND owner, PrintJob& job) override;
@@ -87,7 +87,7 @@ private:
   wxWindow* Window(HWND hwnd) const;
   FrameWindow* FrameOf(HWND hwnd) const;
   wxWindow* Owner(HWND hwnd) const; // a top-level window to own a dialog, or none
-  wxWindow* MakeWindow(HWND hwnd, const WindowSpec& spec);
+  wxWindow* MakeWindow(HWND hwnd, const WindowSpec& request);
   void ChildActivated(HWND child);
 
   std::map<std::uint32_t, Peer> peers_; // by handle, so in creation order

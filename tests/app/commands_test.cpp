@@ -48,7 +48,7 @@ TEST_F(RunningTest, FileOpenTakesAnyFileReadsNothingAndTitlesTheWindowAfterIt) {
     host().AnswerFileDialog(file);
     host().PressKey(ActiveView(), 'O', KF_CONTROL);
     ASSERT_EQ(host().FileDialogs().size(), 1u);
-    const auto& dialog = host().FileDialogs().front().spec;
+    const auto& dialog = host().FileDialogs().front().request;
     EXPECT_FALSE(dialog.save);
     EXPECT_EQ(dialog.filter, "All Files (*.*)") << "no filter of the program's own";
     EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1", "any name.txt"));

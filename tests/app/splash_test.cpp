@@ -53,7 +53,7 @@ TEST_F(SplashTest, OpensAtThePicturesSizeCentredOwnedTimedAndPaintedAtOnce) {
   const HWND splash = Open();
   ASSERT_TRUE(splash);
   const auto& window = host.Window(splash);
-  EXPECT_EQ(window.spec.style, 0x90000000u) << "WS_POPUP | WS_VISIBLE: no caption or border";
+  EXPECT_EQ(window.request.style, 0x90000000u) << "WS_POPUP | WS_VISIBLE: no caption or border";
   EXPECT_EQ(window.parent(), owner.m_hWnd);
   EXPECT_TRUE(window.visible);
   // The owner is hidden, so the work area is what it centres on.

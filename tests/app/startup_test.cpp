@@ -18,7 +18,7 @@ TEST_F(ProgramTest, PlainStartShowsTheMaximisedFrameOneSpreadWindowAndTheSplash)
     EXPECT_TRUE(main.visible);
     EXPECT_EQ(main.showCommand, SW_SHOWMAXIMIZED);
     EXPECT_TRUE(main.maximized);
-    EXPECT_EQ(main.spec.style, 0x01CF8000u) << "maximised, overlapped, titled";
+    EXPECT_EQ(main.request.style, 0x01CF8000u) << "maximised, overlapped, titled";
 
     EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1"));
     const HWND spread = Spreads().front();

@@ -44,7 +44,7 @@ TEST_F(DialogControlsTest, EveryTemplateMakesItsControlsInOrder) {
         const auto& w = h.Window(children[i]);
         SCOPED_TRACE("control " + std::to_string(i) + ", id " + std::to_string(entry.id));
         EXPECT_EQ(w.kind(), WindowKind::Control);
-        EXPECT_EQ(w.spec.control, &entry);
+        EXPECT_EQ(w.request.control, &entry);
         EXPECT_EQ(w.controlId, entry.id);
         EXPECT_EQ(w.title, entry.text);
         EXPECT_TRUE(w.visible);

@@ -393,12 +393,12 @@ TEST_F(HostTest, MessageBoxesAreRecordedAndAnsweredInOrder) {
 
 TEST_F(HostTest, FileDialogsCancelUnlessAnswered) {
   host.AnswerFileDialog("reading.tarot");
-  platform::FileDialogSpec spec;
-  spec.title = "Open";
-  EXPECT_EQ(host.ChooseFile({}, spec), "reading.tarot");
-  EXPECT_EQ(host.ChooseFile({}, spec), std::nullopt);
+  platform::FileDialogSpec request;
+  request.title = "Open";
+  EXPECT_EQ(host.ChooseFile({}, request), "reading.tarot");
+  EXPECT_EQ(host.ChooseFile({}, request), std::nullopt);
   ASSERT_EQ(host.FileDialogs().size(), 2u);
-  EXPECT_EQ(host.FileDialogs()[0].spec.title, "Open");
+  EXPECT_EQ(host.FileDialogs()[0].request.title, "Open");
 }
 
 struct PrintCase {

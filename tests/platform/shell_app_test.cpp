@@ -93,8 +93,8 @@ TEST_F(ShellTest, FileOpenOffersAllFilesAndTitlesTheWindowWithTheFileName) {
     host.AnswerFileDialog(path);
     host.PressKey(MainHwnd(), 'O', KF_CONTROL);
     ASSERT_EQ(host.FileDialogs().size(), 1u);
-    EXPECT_FALSE(host.FileDialogs()[0].spec.save);
-    EXPECT_EQ(host.FileDialogs()[0].spec.filter, "All Files (*.*)");
+    EXPECT_FALSE(host.FileDialogs()[0].request.save);
+    EXPECT_EQ(host.FileDialogs()[0].request.filter, "All Files (*.*)");
     EXPECT_EQ(ChildTitles(), (std::vector<std::string>{"Quorve1", "reading one.txt"}));
     EXPECT_THAT(Events(), ::testing::Contains("load"));
     // The same file again shows its window rather than a second one.
@@ -248,8 +248,8 @@ TEST_F(ShellTest, SavingAnUntitledDocumentAsksANameAndCreatesAnEmptyFile) {
     host.AnswerFileDialog(path);
     host.Command(MainHwnd(), ID_FILE_SAVE);
     ASSERT_EQ(host.FileDialogs().size(), 1u);
-    EXPECT_TRUE(host.FileDialogs()[0].spec.save);
-    EXPECT_EQ(host.FileDialogs()[0].spec.initialName, "Quorve1");
+    EXPECT_TRUE(host.FileDialogs()[0].request.save);
+    EXPECT_EQ(host.FileDialogs()[0].request.initialName, "Quorve1");
     EXPECT_EQ(ChildTitles(), std::vector<std::string>{"unused.new"});
   });
   ASSERT_TRUE(std::filesystem::exists(path));

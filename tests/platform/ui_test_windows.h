@@ -48,10 +48,10 @@ public:
   BOOL PreTranslateMessage(MSG* msg) override { return preTranslate && preTranslate(*msg); }
 
 protected:
-  void PreCreatePeer(platform::WindowSpec& spec) const override {
-    spec.kind = kind;
-    spec.dialog = dialog;
-    spec.control = control;
+  void PreCreatePeer(platform::WindowSpec& request) const override {
+    request.kind = kind;
+    request.dialog = dialog;
+    request.control = control;
   }
   std::optional<COLORREF> GetBackgroundColor() const override { return background; }
 };
