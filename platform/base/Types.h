@@ -104,8 +104,15 @@ inline constexpr int SW_SHOW = 5;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr UINT MB_OK = 0x0000;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_OKCANCEL = 0x0001;
 inline constexpr UINT MB_YESNOCANCEL = 0x0003;
+inline constexpr UINT MB_YESNO = 0x0004;
+inline constexpr UINT MB_TYPEMASK = 0x000F;
+inline constexpr UINT MB_ICONHAND = 0x0010;
+inline constexpr UINT MB_ICONQUESTION = 0x0020;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONASTERISK = 0x0040;
+inline constexpr UINT MB_ICONMASK = 0x00F0;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 

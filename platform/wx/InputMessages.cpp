@@ -8,13 +8,6 @@
 namespace platform::wx {
 namespace {
 
-// Button-state flags of mouse messages.
-constexpr WPARAM MK_LBUTTON = 0x0001;
-constexpr WPARAM MK_RBUTTON = 0x0002;
-constexpr WPARAM MK_SHIFT = 0x0004;
-constexpr WPARAM MK_CONTROL = 0x0008;
-constexpr WPARAM MK_MBUTTON = 0x0010;
-
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_NUMPAD0 = 0x60;
 
