@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
-  xvfb xauth xdotool imagemagick ghostscript fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
