@@ -1,14 +1,13 @@
 // The wx host's profile file: values survive a reopen; a missing, corrupt or unwritable file
 // never stops anything.
 #include "platform/wx/FileProfileStore.h"
+#include "platform/wx/WxLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <wx/init.h>
 
 namespace platform::wx {
 namespace {
@@ -32,7 +31,7 @@ protected:
     return s.str();
   }
 
-  wxInitializer wx_;
+  WxLibrary wx_;
   fs::path dir_;
 };
 
