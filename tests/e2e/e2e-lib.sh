@@ -35,7 +35,9 @@ wait_for() {
 
 # The server picks a free display itself and tells its number, so parallel tests never collide.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_WORK/display" \
+  # -noreset: by default the server resets when its last client leaves, and the first one of
+  # the program could then meet a server in the middle of its reset.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" \
     >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for "the X server's display number" test -s "$E2E_WORK/display"
