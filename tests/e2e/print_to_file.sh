@@ -22,10 +22,11 @@ chooser_opened() {
   click_in "$(window_id Print)" "$FILE_BUTTON"
   return 1
 }
-pages_rendered() { # the page pictures, once the file is whole
+pages_rendered() { # the page pictures, once the file is whole (its trailer written)
   rm -f "$E2E_WORK"/page-*.ppm
+  tail -c 64 "$output" 2>/dev/null | grep -q '%%EOF' || return 1
   gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=ppmraw -r$PRINTER_DPI \
-    -sOutputFile="$E2E_WORK/page-%d.ppm" "$output"
+    -sOutputFile="$E2E_WORK/page-%d.ppm" "$output" && [ -s "$E2E_WORK/page-1.ppm" ]
 }
 
 start_xvfb
