@@ -1,4 +1,4 @@
-// The host on wxWidgets: windows by HWND and the services.
+// The host on wxWidgets: windows by HWND, painting, bars, timers and loops.
 #include "platform/wx/WxHost.h"
 
 #include "platform/base/Resources.h"
@@ -16,11 +16,8 @@
 #include <algorithm>
 
 #include <wx/app.h>
-#include <wx/display.h>
-#include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/iconbndl.h>
-#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/statbmp.h>
 #include <wx/utils.h>
@@ -414,102 +411,6 @@ void WxHost::Run() {
 void WxHost::Quit() {
   quitRequested_ = true;
   wxTheApp->ExitMainLoop();
-}
-
-int WxHost::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
-  long style = wxCENTRE;
-  switch (type & MB_TYPEMASK) {
-  case MB_OKCANCEL:
-    style |= wxOK | wxCANCEL;
-    break;
-  case MB_YESNOCANCEL:
-    style |= wxYES_NO | wxCANCEL;
-    break;
-  case MB_YESNO:
-    style |= wxYES_NO;
-    break;
-  default:
-    style |= wxOK;
-    break;
-  }
-  switch (type & MB_ICONMASK) {
-  case MB_ICONHAND:
-    style |= wxICON_ERROR;
-    break;
-  case MB_ICONQUESTION:
-    style |= wxICON_QUESTION;
-    break;
-  case MB_ICONEXCLAMATION:
-    style |= wxICON_WARNING;
-    break;
-  case MB_ICONASTERISK:
-    style |= wxICON_INFORMATION;
-    break;
-  default:
-    break;
-  }
-  wxMessageDialog dialog(Owner(owner), ToWx(text), ToWx(caption), style);
-  switch (dialog.ShowModal()) {
-  case wxID_YES:
-    return IDYES;
-  case wxID_NO:
-    return IDNO;
-  case wxID_CANCEL:
-    return IDCANCEL;
-  default:
-    return IDOK;
-  }
-}
-
-std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& request) {
-  // Whatever the filter is called, it matches every file.
-  const wxString filterName =
-      request.filter.empty() ? wxString("All Files (*.*)") : ToWx(request.filter);
-  const long style =
-      request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  wxFileDialog dialog(Owner(owner), ToWx(request.title), wxString(), ToWx(request.initialName),
-                      filterName + "|*", style);
-  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  return FromWx(dialog.GetPath());
-}
-
-void WxHost::PrintSetup(HWND owner) {
-  printing_.Setup(Owner(owner));
-}
-
-PrintOutcome WxHost::Print(HWND owner, PrintJob& job, bool showDialog) {
-  return printing_.Print(Owner(owner), job, showDialog);
-}
-
-void WxHost::PrintPreview(HWND owner, PrintJob& job) {
-  printing_.Preview(Owner(owner), job);
-}
-
-ProfileStore& WxHost::Profile() {
-  return profile_;
-}
-
-CRect WxHost::GetWorkArea() const {
-  const wxRect area = wxDisplay(0u).GetClientArea();
-  return CRect(area.x, area.y, area.x + area.width, area.y + area.height);
-}
-
-CPoint WxHost::GetCursorPos() const {
-  const wxPoint p = wxGetMousePosition();
-  return CPoint{p.x, p.y};
-}
-
-bool WxHost::IsKeyToggled(UINT virtualKey) const {
-  switch (virtualKey) {
-  case VK_CAPITAL:
-    return wxGetKeyState(WXK_CAPITAL);
-  case VK_NUMLOCK:
-    return wxGetKeyState(WXK_NUMLOCK);
-  case VK_SCROLL:
-    return wxGetKeyState(WXK_SCROLL); // X11 tells only whether it is held down
-  default:
-    return false;
-  }
 }
 
 } // namespace platform::wx
