@@ -21,11 +21,7 @@ void ArchWindow(cairo_t* cr, const Scheme& scheme) {
   cairo_arc(cr, left + r, top + r, r, std::numbers::pi, 2 * std::numbers::pi);
   cairo_line_to(cr, right, bottom);
   cairo_close_path(cr);
-  SetColour(cr, Mix(scheme.light, kPaper, 0.35));
-  cairo_fill_preserve(cr);
-  SetColour(cr, scheme.main);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  FillOutline(cr, Mix(scheme.light, kPaper, 0.35), scheme.main, 1.5);
 }
 
 } // namespace
@@ -53,11 +49,7 @@ Image DrawCourtCard(int suit, int place, std::string_view caption) {
   FillOutline(cr, kPaper, kGold, 1.5);
   DrawSuitSymbol(cr, suit, sx, sy, suit == 2 ? 30 : 44);
   cairo_arc(cr, sx - 1, sy + (suit == 2 ? 15 : 14), 4.5, 0, 2 * std::numbers::pi);
-  SetColour(cr, kSkin);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  FillOutline(cr, kSkin, kInk, 0.8);
 
   DrawCaptionBand(cr, caption, scheme);
   return canvas.ToImage();

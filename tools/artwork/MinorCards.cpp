@@ -67,11 +67,7 @@ void DrawAceGlory(cairo_t* cr, double cx, double cy, const Scheme& scheme) {
   SetColour(cr, Mix(scheme.light, kPaper, 0.55));
   cairo_fill(cr);
   cairo_arc(cr, cx, cy, 40, 0, 2 * std::numbers::pi);
-  SetColour(cr, Mix(scheme.tint, kPaper, 0.2));
-  cairo_fill_preserve(cr);
-  SetColour(cr, kGold);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  FillOutline(cr, Mix(scheme.tint, kPaper, 0.2), kGold, 1.2);
 }
 
 } // namespace
