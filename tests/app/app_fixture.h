@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,13 @@ inline Surface PictureOf(UINT bitmapId) {
   return *bitmap.GetSurface();
 }
 
-// A fresh folder under the system's temporary one, removed with everything in it.
+// A fresh folder under the system's temporary one, removed with everything in it. Its name is
+// this run's own: CTest runs the cases of one test, which share a name here, side by side.
 class TempDir {
 public:
   explicit TempDir(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / ("quorvel-app-" + name)) {
+      : path_(std::filesystem::temp_directory_path() /
+              ("quorvel-app-" + name + "-" + std::to_string(std::random_device{}()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
