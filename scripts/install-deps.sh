@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
   xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
+  valgrind
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -6,3 +6,5 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
+# Checks beyond the unit and end-to-end tests, each a script of its own.
+scripts/ci/valgrind.sh
