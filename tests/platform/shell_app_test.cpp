@@ -106,12 +106,13 @@ TEST_F(ShellTest, FileOpenOffersAllFilesAndTitlesTheWindowWithTheFileName) {
 
 TEST_F(ShellTest, AFileThatCannotBeOpenedLeavesNoWindow) {
   RunApp({}, [&] {
-    host.AnswerFileDialog(folder_ + "/missing.txt");
+    const std::string missing = PathInFolder("missing.txt");
+    host.AnswerFileDialog(missing);
     host.AnswerFileDialog(std::filesystem::temp_directory_path().string());
     host.Command(MainHwnd(), ID_FILE_OPEN);
     host.Command(MainHwnd(), ID_FILE_OPEN);
     ASSERT_EQ(host.MessageBoxes().size(), 2u);
-    EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open " + folder_ + "/missing.txt.");
+    EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open " + missing + ".");
     EXPECT_EQ(host.MessageBoxes()[0].caption, "Quorvel");
     EXPECT_EQ(ChildTitles(), std::vector<std::string>{"Quorve1"});
     EXPECT_EQ(app.GetDocTemplates().front()->GetDocuments().size(), 1u);
@@ -154,8 +155,11 @@ TEST_F(ShellTest, RecentFilesAreReadBackAndFillMenu128InPlaceOfTheGreyItem) {
     EXPECT_EQ(MainRecord().menu->resourceId, 128);
     const auto texts = MenuTexts(0);
     // Long paths keep their first folder and the file's name; '&' is doubled for the menu.
-    const std::string head =
-        "/" + std::filesystem::path(folder_).relative_path().begin()->string() + "/.../";
+    const std::filesystem::path folder(folder_);
+    const std::string separator(1, std::filesystem::path::preferred_separator);
+    const std::string head = folder.root_name().string() + separator +
+                             folder.relative_path().begin()->string() + separator + "..." +
+                             separator;
     const std::vector<std::string> expected = {"&New\tCtrl+N",
                                                "&Open...\tCtrl+O",
                                                "-",
@@ -186,7 +190,7 @@ TEST_F(ShellTest, AnEmptyListLeavesTheGreyRecentFileItem) {
 
 TEST_F(ShellTest, ARecentFileThatIsGoneLeavesTheListAfterAMessage) {
   const std::string kept = MakeFile("kept.txt", "1");
-  const std::string gone = folder_ + "/gone.txt";
+  const std::string gone = PathInFolder("gone.txt");
   host.GetProfile().SetContents({{"Recent File List", {{"File1", gone}, {"File2", kept}}}});
   RunApp({}, [&] {
     host.Command(MainHwnd(), ID_FILE_MRU_FILE1);
@@ -273,7 +277,8 @@ TEST_F(ShellTest, AFileOnTheCommandLineOpensInsteadOfANewDocument) {
 }
 
 TEST_F(ShellTest, AFileOnTheCommandLineThatCannotBeOpenedEndsTheProgram) {
-  const std::string missing = std::filesystem::temp_directory_path().string() + "/nowhere/x.txt";
+  const std::string missing =
+      (std::filesystem::temp_directory_path() / "nowhere" / "x.txt").lexically_normal().string();
   EXPECT_NE(RunWithoutLoop({missing}), 0);
   ASSERT_EQ(host.MessageBoxes().size(), 1u);
   EXPECT_EQ(host.MessageBoxes()[0].text, "Cannot open " + missing + ".");

@@ -277,7 +277,7 @@ std::vector<std::string> ShellTest::ChildTitles() const {
   return titles;
 }
 
-std::string ShellTest::MakeFile(const std::string& name, const std::string& bytes) {
+std::string ShellTest::PathInFolder(const std::string& name) {
   if (folder_.empty()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ =
@@ -287,7 +287,11 @@ std::string ShellTest::MakeFile(const std::string& name, const std::string& byte
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
-  const std::string path = folder_ + "/" + name;
+  return (std::filesystem::path(folder_) / name).string();
+}
+
+std::string ShellTest::MakeFile(const std::string& name, const std::string& bytes) {
+  const std::string path = PathInFolder(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

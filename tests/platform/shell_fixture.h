@@ -110,6 +110,8 @@ protected:
   }
   std::vector<std::string> ChildTitles() const;
   // A file in a fresh temporary folder with these bytes.
+  // A path in the test's own folder (made on first use), in the platform's own form.
+  std::string PathInFolder(const std::string& name);
   std::string MakeFile(const std::string& name, const std::string& bytes);
   static std::string ReadFile(const std::string& path);
 
