@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The Windows build: cross-built with MinGW-w64, its tests run under wine in a prefix of its own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+QUORVEL_WINDOWS=1 scripts/install-deps.sh
+cmake --preset windows
+cmake --build --preset windows -j "$(nproc)"
+
+# The prefix is made once, before the tests start several wine processes at once.
+export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  "$wine" wineboot --init
+  wineserver -w
+fi
+ctest --preset windows
