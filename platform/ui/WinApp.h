@@ -67,6 +67,7 @@ protected:
 
 private:
   friend int AfxWinMain(int argc, char** argv);
+  friend std::optional<int> AfxAnswerCommandLine(int argc, char** argv);
   // Takes the command line and settles the application's name.
   void Start(int argc, char** argv);
   void OnUpdateFrameMenus() const;

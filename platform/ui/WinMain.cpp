@@ -1,6 +1,7 @@
 // The program's start and end around the application object.
 #include "platform/ui/WinMain.h"
 
+#include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
@@ -16,4 +17,21 @@ int AfxWinMain(int argc, char** argv) {
   }
   if (!app->exitCode_) app->exitCode_ = 1;
   return app->ExitInstance();
+}
+
+std::optional<int> AfxAnswerCommandLine(int argc, char** argv) {
+  CWinApp* app = AfxGetApp();
+  if (!app) return std::nullopt;
+  app->Start(argc, argv);
+  CCommandLineInfo cmdInfo;
+  app->ParseCommandLine(cmdInfo);
+  switch (cmdInfo.m_nShellCommand) {
+  case CCommandLineInfo::AppShowHelp:
+  case CCommandLineInfo::AppShowVersion:
+  case CCommandLineInfo::AppBadParameters:
+    app->ProcessShellCommand(cmdInfo);
+    return app->exitCode_.value_or(0);
+  default:
+    return std::nullopt;
+  }
 }

@@ -6,6 +6,11 @@
 #include "platform/wx/WxHost.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtk/gtk.h>
 
 #include <wx/image.h>
 #include <wx/window.h>
@@ -86,6 +91,19 @@ int WxApplication::FilterEvent(wxEvent& event) {
 }
 
 int RunWxProgram(int argc, char** argv, std::function<int()> program) {
+  // wx would abort inside GTK; the same check of ours ends the run with a word why. No GTK options:
+  // the framework has already refused every option it does not know.
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string name =
+        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).stem().string() : "quorvel";
+    if (display && *display)
+      std::fprintf(stderr, "%s: cannot open display %s\n", name.c_str(), display);
+    else
+      std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
+                   name.c_str());
+    return 1;
+  }
   wxApp::SetInstance(new WxApplication(std::move(program)));
   return wxEntry(argc, argv);
 }
