@@ -351,6 +351,18 @@ bool HeadlessHost::IsKeyToggled(UINT virtualKey) const {
   return it != toggled_.end() && it->second;
 }
 
+void HeadlessHost::SetToolTip(HWND hwnd, std::string_view text) {
+  if (HeadlessWindow* w = FindOrFail(hwnd, "SetToolTip")) w->toolTip = text;
+}
+
+void HeadlessHost::SetAccessibleText(HWND hwnd, std::string_view name,
+                                     std::string_view description) {
+  if (HeadlessWindow* w = FindOrFail(hwnd, "SetAccessibleText")) {
+    w->accessibleName = name;
+    w->accessibleDescription = description;
+  }
+}
+
 // --- Queries -----------------------------------------------------------------------------------
 
 const HeadlessWindow& HeadlessHost::Window(HWND hwnd) const {

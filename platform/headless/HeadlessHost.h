@@ -82,6 +82,10 @@ public:
   bool PressKey(HWND hwnd, UINT vk, LPARAM modifiers = 0);
   bool MouseDown(HWND hwnd, MouseButton button = MouseButton::Left, bool nonClient = false,
                  CPoint at = {});
+  // The pointer moving to a point of the client area, with `keys` (MK_*) held.
+  bool MouseMove(HWND hwnd, CPoint at, WPARAM keys = 0);
+  // A left double-click as Windows reports it: down, up, WM_LBUTTONDBLCLK, up.
+  bool DoubleClick(HWND hwnd, CPoint at);
   // A click on a button of a dialog: the press to the control, then BN_CLICKED to the dialog.
   bool ClickControl(HWND dialog, int controlId);
   // A command from a menu.
@@ -201,6 +205,8 @@ public:
   CRect GetWorkArea() const override { return workArea_; }
   CPoint GetCursorPos() const override { return cursor_; }
   bool IsKeyToggled(UINT virtualKey) const override;
+  void SetToolTip(HWND hwnd, std::string_view text) override;
+  void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
   struct Expectation {

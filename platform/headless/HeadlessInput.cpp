@@ -59,6 +59,24 @@ bool HeadlessHost::MouseDown(HWND hwnd, MouseButton button, bool nonClient, CPoi
   return !consumed;
 }
 
+bool HeadlessHost::MouseMove(HWND hwnd, CPoint at, WPARAM keys) {
+  if (!AcceptsInput(hwnd)) return false;
+  const bool consumed = Deliver(hwnd, WM_MOUSEMOVE, keys, PointParam(at));
+  RunPending();
+  return !consumed;
+}
+
+bool HeadlessHost::DoubleClick(HWND hwnd, CPoint at) {
+  if (!AcceptsInput(hwnd)) return false;
+  Deliver(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(at));
+  if (Exists(hwnd)) Deliver(hwnd, WM_LBUTTONUP, 0, PointParam(at));
+  bool consumed = false;
+  if (Exists(hwnd)) consumed = Deliver(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, PointParam(at));
+  if (Exists(hwnd)) Deliver(hwnd, WM_LBUTTONUP, 0, PointParam(at));
+  RunPending();
+  return !consumed;
+}
+
 bool HeadlessHost::ClickControl(HWND dialog, int controlId) {
   const HWND control = FindControl(dialog, controlId);
   if (!control) {

@@ -30,6 +30,9 @@ struct HeadlessWindow {
   bool visible = false;
   bool maximized = false;
   bool enabled = true;
+  std::string toolTip; // as last set, empty: none
+  std::string accessibleName;
+  std::string accessibleDescription;
 
   // What the screen shows: the surface presented last, and how often one was.
   std::optional<Surface> screen;

@@ -154,6 +154,11 @@ public:
   virtual CRect GetWorkArea() const = 0; // screen coordinates
   virtual CPoint GetCursorPos() const = 0;
   virtual bool IsKeyToggled(UINT virtualKey) const = 0; // VK_CAPITAL, VK_NUMLOCK, VK_SCROLL
+  // The tip shown while the pointer rests on the window (empty: none). Lines break at "\n".
+  virtual void SetToolTip(HWND hwnd, std::string_view text) = 0;
+  // What assistive technology (a screen reader) is told the window is and holds.
+  virtual void SetAccessibleText(HWND hwnd, std::string_view name,
+                                 std::string_view description) = 0;
 };
 
 // The host in use; a host is installed (by main, or by a test) before any window is made.

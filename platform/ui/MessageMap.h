@@ -2,6 +2,7 @@
 // handlers; a class without an entry falls through to its base's table.
 #pragma once
 
+#include "platform/base/Point.h"
 #include "platform/base/Types.h"
 
 #include <span>
@@ -128,4 +129,22 @@ template <auto Fn> constexpr platform::MessageEntry ON_WM_DESTROY() {
 }
 template <auto Fn> constexpr platform::MessageEntry ON_WM_CLOSE() {
   return ON_WM_NOARGS<Fn>(WM_CLOSE);
+}
+
+// void C::Fn(UINT keys, CPoint point) for a mouse message: the keys and buttons held (MK_*) and
+// the client point, whose coordinates are signed.
+template <auto Fn> constexpr platform::MessageEntry ON_WM_MOUSE(UINT message) {
+  return {platform::EntryKind::Message, message, 0,
+          [](CCmdTarget& t, const platform::MessageArgs& a) -> LRESULT {
+            const CPoint point{static_cast<short>(a.lParam & 0xFFFF),
+                               static_cast<short>((a.lParam >> 16) & 0xFFFF)};
+            (platform::Target<Fn>(t).*Fn)(static_cast<UINT>(a.wParam), point);
+            return 0;
+          }};
+}
+template <auto Fn> constexpr platform::MessageEntry ON_WM_MOUSEMOVE() {
+  return ON_WM_MOUSE<Fn>(WM_MOUSEMOVE);
+}
+template <auto Fn> constexpr platform::MessageEntry ON_WM_LBUTTONDBLCLK() {
+  return ON_WM_MOUSE<Fn>(WM_LBUTTONDBLCLK);
 }

@@ -74,6 +74,14 @@ LPARAM KeyFlags(Modifiers m) {
   return (m.shift ? KF_SHIFT : 0) | (m.control ? KF_CONTROL : 0) | (m.alt ? KF_ALT : 0);
 }
 
+WPARAM MouseKeys(Modifiers m) {
+  return (m.shift ? MK_SHIFT : 0) | (m.control ? MK_CONTROL : 0);
+}
+
+LPARAM PointParam(int x, int y) {
+  return static_cast<LPARAM>((x & 0xFFFF) | ((y & 0xFFFF) << 16));
+}
+
 } // namespace
 
 std::optional<UINT> VirtualKeyFromWx(int code) {
@@ -106,9 +114,17 @@ MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers m
     message = WM_MBUTTONDOWN;
     state = MK_MBUTTON;
   }
-  state |= (modifiers.shift ? MK_SHIFT : 0) | (modifiers.control ? MK_CONTROL : 0);
-  const LPARAM point = static_cast<LPARAM>((x & 0xFFFF) | ((y & 0xFFFF) << 16));
-  return MSG{target, message, state, point};
+  return MSG{target, message, state | MouseKeys(modifiers), PointParam(x, y)};
+}
+
+MSG MouseMoveMessage(HWND target, int x, int y, HeldButtons held, Modifiers modifiers) {
+  const WPARAM state = (held.left ? MK_LBUTTON : 0) | (held.right ? MK_RBUTTON : 0) |
+                       (held.middle ? MK_MBUTTON : 0) | MouseKeys(modifiers);
+  return MSG{target, WM_MOUSEMOVE, state, PointParam(x, y)};
+}
+
+MSG DoubleClickMessage(HWND target, int x, int y, Modifiers modifiers) {
+  return MSG{target, WM_LBUTTONDBLCLK, MK_LBUTTON | MouseKeys(modifiers), PointParam(x, y)};
 }
 
 } // namespace platform::wx

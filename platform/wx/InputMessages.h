@@ -24,4 +24,16 @@ enum class MouseButton { Left, Right, Middle };
 // A button press at a point of the target's client area.
 MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers modifiers);
 
+struct HeldButtons {
+  bool left = false;
+  bool right = false;
+  bool middle = false;
+};
+
+// The pointer moving to a point of the target's client area.
+MSG MouseMoveMessage(HWND target, int x, int y, HeldButtons held, Modifiers modifiers);
+
+// The second press of a left double-click.
+MSG DoubleClickMessage(HWND target, int x, int y, Modifiers modifiers);
+
 } // namespace platform::wx

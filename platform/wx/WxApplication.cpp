@@ -71,17 +71,25 @@ int WxApplication::FilterEvent(wxEvent& event) {
   if (!host_) return Event_Skip;
   const wxEventType type = event.GetEventType();
   const auto button = PressedButton(type);
+  const bool pointer = button || type == wxEVT_MOTION || type == wxEVT_LEFT_DCLICK;
   // A key reaches the focused window first as wxEVT_CHAR_HOOK: one message per press.
-  if (!button && type != wxEVT_CHAR_HOOK) return Event_Skip;
+  if (!pointer && type != wxEVT_CHAR_HOOK) return Event_Skip;
   auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   const auto target = host_->TargetOf(source);
   if (!target) return Event_Skip;
   const auto [hwnd, window] = *target;
   std::optional<MSG> msg;
-  if (button) {
+  if (pointer) {
     const auto& mouse = static_cast<wxMouseEvent&>(event);
     const wxPoint at = window->ScreenToClient(source->ClientToScreen(mouse.GetPosition()));
-    msg = ButtonDownMessage(hwnd, *button, at.x, at.y, ModifiersOf(mouse));
+    if (button) {
+      msg = ButtonDownMessage(hwnd, *button, at.x, at.y, ModifiersOf(mouse));
+    } else if (type == wxEVT_MOTION) {
+      const HeldButtons held{mouse.LeftIsDown(), mouse.RightIsDown(), mouse.MiddleIsDown()};
+      msg = MouseMoveMessage(hwnd, at.x, at.y, held, ModifiersOf(mouse));
+    } else {
+      msg = DoubleClickMessage(hwnd, at.x, at.y, ModifiersOf(mouse));
+    }
   } else {
     const auto& key = static_cast<wxKeyEvent&>(event);
     msg = KeyDownMessage(hwnd, key.GetKeyCode(), ModifiersOf(key));

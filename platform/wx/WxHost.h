@@ -77,6 +77,8 @@ public:
   CRect GetWorkArea() const override;
   CPoint GetCursorPos() const override;
   bool IsKeyToggled(UINT virtualKey) const override;
+  void SetToolTip(HWND hwnd, std::string_view text) override;
+  void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
   struct Peer {

@@ -2,6 +2,7 @@
 // screen and the lock keys.
 #include "platform/wx/WxHost.h"
 
+#include "platform/wx/AccessibleText.h"
 #include "platform/wx/Text.h"
 
 #include <wx/display.h>
@@ -105,6 +106,20 @@ bool WxHost::IsKeyToggled(UINT virtualKey) const {
   default:
     return false;
   }
+}
+
+void WxHost::SetToolTip(HWND hwnd, std::string_view text) {
+  wxWindow* window = Window(hwnd);
+  if (!window) return;
+  if (text.empty()) {
+    window->UnsetToolTip();
+  } else {
+    window->SetToolTip(ToWx(text));
+  }
+}
+
+void WxHost::SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) {
+  if (wxWindow* window = Window(hwnd)) platform::wx::SetAccessibleText(*window, name, description);
 }
 
 } // namespace platform::wx

@@ -59,6 +59,8 @@ protected:
         ON_CONTROL<&Derived::OnOtherNotify>(kNotifyCode, ID_BUTTON),
         ON_UPDATE_COMMAND_UI<&Derived::OnUpdateOnlyUpdate>(ID_ONLY_UPDATE),
         ON_WM_TIMER<&Derived::OnTimer>(),
+        ON_WM_MOUSEMOVE<&Derived::OnMouseMove>(),
+        ON_WM_LBUTTONDBLCLK<&Derived::OnLButtonDblClk>(),
     };
     static const platform::MessageMap map{Base::GetThisMessageMap(), entries};
     return &map;
@@ -70,6 +72,12 @@ protected:
   void OnOtherNotify() { calls.push_back("Derived::OnOtherNotify"); }
   void OnUpdateOnlyUpdate(CCmdUI* ui) { ui->Enable(TRUE); }
   void OnTimer(UINT_PTR id) { calls.push_back("Derived::OnTimer " + std::to_string(id)); }
+  void OnMouseMove(UINT keys, CPoint p) { calls.push_back(Mouse("move", keys, p)); }
+  void OnLButtonDblClk(UINT keys, CPoint p) { calls.push_back(Mouse("double", keys, p)); }
+  static std::string Mouse(const char* what, UINT keys, CPoint p) {
+    return std::string(what) + " " + std::to_string(keys) + " " + std::to_string(p.x) + "," +
+           std::to_string(p.y);
+  }
 };
 
 struct RouteCase {
@@ -175,6 +183,22 @@ TEST_F(DispatchTest, PumpedMessagesReachTheMessageMap) {
   const MSG click = wnd.Seen(WM_COMMAND).back();
   EXPECT_EQ(click.wParam, WPARAM{ID_BUTTON} | (WPARAM{BN_CLICKED} << 16));
   EXPECT_EQ(click.lParam, LPARAM{button.m_hWnd.id});
+}
+
+TEST_F(DispatchTest, MouseHandlersGetTheKeysHeldAndSignedClientPoints) {
+  Derived wnd;
+  ASSERT_TRUE(wnd.Make(0, 0, 100, 100, WS_POPUP | WS_VISIBLE));
+  host.MouseMove(wnd.m_hWnd, {12, 34});
+  host.MouseMove(wnd.m_hWnd, {-5, -7}, MK_LBUTTON | MK_SHIFT); // dragged out past the corner
+  host.DoubleClick(wnd.m_hWnd, {60, 70});
+  EXPECT_THAT(wnd.calls, testing::ElementsAre("move 0 12,34", "move 5 -5,-7", "double 1 60,70"));
+  // As Windows reports a double-click: the second press comes as WM_LBUTTONDBLCLK.
+  std::vector<UINT> buttons;
+  for (const MSG& m : wnd.log) {
+    if (m.message >= WM_LBUTTONDOWN && m.message <= WM_LBUTTONDBLCLK) buttons.push_back(m.message);
+  }
+  EXPECT_THAT(buttons,
+              testing::ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
 }
 
 } // namespace

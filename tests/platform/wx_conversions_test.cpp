@@ -75,6 +75,20 @@ TEST(WxMouse, ButtonPressesCarryThePointAndButtonState) {
   EXPECT_EQ(ButtonDownMessage(HWND{3}, MouseButton::Middle, 0, 0, {}).message, WM_MBUTTONDOWN);
 }
 
+TEST(WxMouse, MovesAndDoubleClicksCarryThePointAndWhatIsHeld) {
+  const MSG move = MouseMoveMessage(HWND{3}, -2, 40, {false, true, true}, {false, true, false});
+  EXPECT_EQ(move.message, WM_MOUSEMOVE);
+  EXPECT_EQ(move.wParam, MK_RBUTTON | MK_MBUTTON | MK_CONTROL);
+  EXPECT_EQ(static_cast<short>(move.lParam & 0xFFFF), -2);
+  EXPECT_EQ((move.lParam >> 16) & 0xFFFF, 40);
+  EXPECT_EQ(MouseMoveMessage(HWND{3}, 0, 0, {}, {}).wParam, WPARAM{0});
+
+  const MSG twice = DoubleClickMessage(HWND{3}, 7, 9, {true, false, false});
+  EXPECT_EQ(twice.message, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(twice.wParam, MK_LBUTTON | MK_SHIFT);
+  EXPECT_EQ(twice.lParam, 7 | (9 << 16));
+}
+
 TEST(WxScrollBars, FrameworkRangesBecomeWxBarsWithTheSameLastPosition) {
   struct Case {
     ScrollBarState state;

@@ -1,0 +1,18 @@
+// What assistive technology hears of a window: its accessible name and description.
+#pragma once
+
+#include <string_view>
+
+class wxWindow;
+
+namespace platform::wx {
+
+// wxAccessible exists only on MSW; on GTK the widget's own ATK object carries the texts, which
+// AT-SPI hands to screen readers.
+void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
+
+// The texts as ATK holds them now (empty when there is none), for the host's tests.
+std::string_view AccessibleName(wxWindow& window);
+std::string_view AccessibleDescription(wxWindow& window);
+
+} // namespace platform::wx
