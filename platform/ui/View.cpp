@@ -92,6 +92,7 @@ void CView::OnFilePrintPreview() {
 }
 
 void CView::RunPrintJob(CPrintInfo& info) {
+  if (!info.m_bPreview) lastPrintDone_ = false;
   if (!OnPreparePrinting(&info)) return;
 
   platform::PrintJob job;
@@ -119,6 +120,7 @@ void CView::RunPrintJob(CPrintInfo& info) {
     host.PrintPreview(m_hWnd, job);
   } else {
     const auto outcome = host.Print(m_hWnd, job, !info.m_bDirect);
+    lastPrintDone_ = outcome == platform::PrintOutcome::Printed;
     if (outcome == platform::PrintOutcome::NoPrinter || outcome == platform::PrintOutcome::Failed)
       ReportPrintFailure(outcome == platform::PrintOutcome::NoPrinter);
   }

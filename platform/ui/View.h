@@ -37,6 +37,9 @@ public:
   // ID_FILE_PRINT shows the print dialog, ID_FILE_PRINT_DIRECT prints on the default printer.
   void OnFilePrint();
   void OnFilePrintPreview();
+  // Whether the last print command put its pages on a printer: false after a failure, a
+  // cancelled dialog or a refused start, and before any print.
+  bool LastPrintDone() const { return lastPrintDone_; }
 
 protected:
   static const platform::MessageMap* GetThisMessageMap();
@@ -53,4 +56,5 @@ private:
   void ReportPrintFailure(bool noPrinter) const;
 
   UINT commandInHand_ = 0; // the command whose handler runs now, 0 when none
+  bool lastPrintDone_ = false;
 };

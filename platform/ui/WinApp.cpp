@@ -107,12 +107,14 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   case CCommandLineInfo::FilePrintTo: {
     CDocument* document = OpenDocumentFile(rCmdInfo.m_strFileName.GetString());
     if (!document) return FALSE;
+    // The view prints on the default printer, without a dialog; the run ends after it, and
+    // says by its exit code whether the pages went out, whatever the user was shown.
+    exitCode_ = 1;
     for (CView* view : document->GetViews()) {
-      // The view prints on the default printer, without a dialog; the run ends after it.
       view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+      if (view->LastPrintDone()) exitCode_ = 0;
       break;
     }
-    exitCode_ = 0;
     return FALSE;
   }
   case CCommandLineInfo::AppShowHelp:

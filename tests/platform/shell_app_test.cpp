@@ -292,7 +292,34 @@ TEST_F(ShellTest, PrintingFromTheCommandLinePrintsThroughTheViewAndEnds) {
   EXPECT_THAT(Events(), ::testing::Contains("print print me.txt"));
   EXPECT_THAT(Events(), ::testing::Not(::testing::Contains("shown")));
   EXPECT_TRUE(host.FindWindows(WindowKind::MDIFrame).empty());
+  ASSERT_EQ(host.Prints().size(), 1u);
+  EXPECT_FALSE(host.Prints()[0].dialogShown);
 }
+
+// A print from the command line ends with code 0 only when its pages went to the printer.
+struct CommandLinePrint {
+  platform::PrintOutcome outcome;
+  int code;
+  std::size_t messages; // what the user is told besides
+};
+
+class CommandLinePrintTest : public ShellTest,
+                             public ::testing::WithParamInterface<CommandLinePrint> {};
+
+TEST_P(CommandLinePrintTest, EndsWithCodeOneWhenThePrintDidNotHappen) {
+  host.SetPrintOutcome(GetParam().outcome);
+  const std::string path = MakeFile("print me.txt", "x");
+  EXPECT_EQ(RunWithoutLoop({"-p", path}), GetParam().code);
+  EXPECT_EQ(host.Prints().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes().size(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CommandLinePrintTest,
+    ::testing::Values(CommandLinePrint{platform::PrintOutcome::Printed, 0, 0},
+                      CommandLinePrint{platform::PrintOutcome::NoPrinter, 1, 1},
+                      CommandLinePrint{platform::PrintOutcome::Failed, 1, 1},
+                      CommandLinePrint{platform::PrintOutcome::Cancelled, 1, 0}));
 
 TEST_F(ShellTest, HelpAndVersionAnswerAndEndWithoutAWindowShown) {
   for (const char* option : {"--help", "--version"}) {

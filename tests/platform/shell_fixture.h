@@ -51,7 +51,10 @@ protected:
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
   void OnRouted() { Events().push_back("view"); }
   void OnDoReading() { Events().push_back("reading"); }
-  void OnFilePrintDirect() { Events().push_back("print " + GetDocument()->GetTitle().str()); }
+  void OnFilePrintDirect() {
+    Events().push_back("print " + GetDocument()->GetTitle().str());
+    OnFilePrint();
+  }
 };
 
 class TestChildFrame : public CMDIChildWnd {
