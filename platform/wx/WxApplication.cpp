@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include <gtk/gtk.h>
+#include <gdk/gdk.h>
 
 #include <wx/image.h>
 #include <wx/window.h>
@@ -99,9 +99,11 @@ int WxApplication::FilterEvent(wxEvent& event) {
 }
 
 int RunWxProgram(int argc, char** argv, std::function<int()> program) {
-  // wx would abort inside GTK; the same check of ours ends the run with a word why. No GTK options:
-  // the framework has already refused every option it does not know.
-  if (!gtk_init_check(nullptr, nullptr)) {
+  // wx would abort inside GTK; a look of ours first ends the run with a word why. GTK itself is
+  // not started here: wx sets it up its own way.
+  GdkDisplay* probe = gdk_display_open(nullptr);
+  if (probe) gdk_display_close(probe);
+  if (!probe) {
     const char* display = std::getenv("DISPLAY");
     const std::string name =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).stem().string() : "quorvel";
