@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs each libFuzzer target for a short, bounded time (FUZZ_SECONDS each, 20 by default); a crash,
+# a sanitizer report or a broken promise fails, and the input that did it is kept in build/fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+QUORVEL_FUZZ=1 scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+targets=(quorvel_bmp_fuzz quorvel_profile_fuzz quorvel_command_line_fuzz)
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+
+seconds=${FUZZ_SECONDS:-20}
+seeds=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-fuzz.XXXXXX")
+trap 'rm -rf "$seeds"' EXIT
+# Starting points: the program's own pictures, a profile as the program writes it, a command line.
+mkdir -p "$seeds/bmp" "$seeds/profile" "$seeds/command_line"
+cp res/pictures/1*.bmp "$seeds/bmp/"
+printf '[Recent File List]\nFile1=/home/u/a reading\n[Settings]\nPreviewPages=1\n' \
+  >"$seeds/profile/written.ini"
+printf -- '--nosplash\0-p\0a reading' >"$seeds/command_line/print.args"
+
+for target in "${targets[@]}"; do
+  corpus=$seeds/${target#quorvel_}
+  corpus=${corpus%_fuzz}
+  echo "fuzzing: $target for $seconds s"
+  (cd build/fuzz && TMPDIR=$seeds "tests/fuzz/$target" -max_total_time="$seconds" \
+    -close_fd_mask=3 -rss_limit_mb=4096 -artifact_prefix="$target-" "$corpus" 2>"$target.log") ||
+    { tail -40 "build/fuzz/$target.log" >&2; echo "FAIL: $target" >&2; exit 1; }
+done
+echo "fuzzing: nothing found"
