@@ -35,13 +35,35 @@ CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, cons
   // Hidden until the framework gives them a range.
   SetScrollbar(wxHORIZONTAL, 0, 0, 0);
   SetScrollbar(wxVERTICAL, 0, 0, 0);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    RealiseBars();
+    e.Skip();
+  });
 }
 
 void CanvasWindow::SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) {
   bars_[0] = horz;
   bars_[1] = vert;
-  const WxScrollBar h = ToWxScrollBar(horz);
-  const WxScrollBar v = ToWxScrollBar(vert);
+  RealiseBars();
+}
+
+bool CanvasWindow::RoomForBars() const {
+  GtkWidget* horz = reinterpret_cast<GtkWidget*>(m_scrollBar[ScrollDir_Horz]);
+  GtkWidget* vert = reinterpret_cast<GtkWidget*>(m_scrollBar[ScrollDir_Vert]);
+  if (!horz || !vert) return true;
+  int horzLength = 0, horzThickness = 0, vertLength = 0, vertThickness = 0, natural = 0;
+  gtk_widget_get_preferred_width(horz, &horzLength, &natural);
+  gtk_widget_get_preferred_height(horz, &horzThickness, &natural);
+  gtk_widget_get_preferred_height(vert, &vertLength, &natural);
+  gtk_widget_get_preferred_width(vert, &vertThickness, &natural);
+  const wxSize size = GetSize();
+  return size.x >= horzLength + vertThickness && size.y >= vertLength + horzThickness;
+}
+
+void CanvasWindow::RealiseBars() {
+  const bool room = RoomForBars();
+  const WxScrollBar h = room ? ToWxScrollBar(bars_[0]) : WxScrollBar{};
+  const WxScrollBar v = room ? ToWxScrollBar(bars_[1]) : WxScrollBar{};
   SetScrollbar(wxHORIZONTAL, h.position, h.thumb, h.range);
   SetScrollbar(wxVERTICAL, v.position, v.thumb, v.range);
 }

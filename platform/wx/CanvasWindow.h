@@ -23,6 +23,10 @@ public:
 
 private:
   void OnScroll(wxScrollWinEvent& event, int code);
+  // Gives GTK the bars the framework asked for, or none while the canvas is too small to hold
+  // them (a new window is briefly 20 x 20): GTK would complain of a negative length.
+  void RealiseBars();
+  bool RoomForBars() const;
 
   HWND hwnd_;
   PresentedPicture picture_;

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/GtkCalls.h"
 #include "platform/wx/Text.h"
 
 #include <memory>
@@ -54,6 +55,18 @@ void NotifyClicked(HWND dialog, HWND control, int id) {
   AfxPumpMessage(MSG{dialog, WM_COMMAND, wParam, static_cast<LPARAM>(control.id)});
 }
 
+// A control shorter than GTK's minimum makes GTK warn at every layout: it gets the height GTK
+// needs, centred on the row the template gave it, so the rows keep their places.
+void GrowToToolkitMinimum(wxWindow& control, wxPoint pos, wxSize size) {
+  int minimum = 0;
+  int natural = 0;
+  gtk_widget_get_preferred_height(control.GetHandle(), &minimum, &natural);
+  if (minimum <= size.y) return;
+  pos.y -= (minimum - size.y) / 2;
+  size.y = minimum;
+  control.SetSize(wxRect(pos, size));
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog)
@@ -94,6 +107,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
       radioGroup_->hidden->SetValue(true);
     }
     auto* button = new wxRadioButton(this, wxID_ANY, text, pos, size);
+    GrowToToolkitMinimum(*button, pos, size);
     auto* traits = new ControlTraits;
     traits->group = radioGroup_;
     button->SetClientObject(traits);

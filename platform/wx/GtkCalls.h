@@ -17,6 +17,8 @@ unsigned long gtk_scrolled_window_get_type();
 void gtk_scrolled_window_set_overlay_scrolling(GtkWidget* window, int overlay);
 int g_type_check_instance_is_a(void* instance, unsigned long type);
 GdkWindow* gtk_widget_get_window(GtkWidget* widget);
+void gtk_widget_get_preferred_width(GtkWidget* widget, int* minimum, int* natural);
+void gtk_widget_get_preferred_height(GtkWidget* widget, int* minimum, int* natural);
 void gdk_window_raise(GdkWindow* window);
 void gtk_enumerate_printers(int (*func)(GtkPrinter* printer, void* data), void* data,
                             void (*destroy)(void* data), int wait);
