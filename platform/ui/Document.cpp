@@ -1,6 +1,8 @@
 // A document's life: new, open, save, close; its title, its views and its frames.
 #include "platform/ui/Document.h"
 
+#include "platform/base/RegularFile.h"
+
 #include "platform/ui/Archive.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
@@ -12,20 +14,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <system_error>
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-File OpenFile(const char* path, const char* mode) {
-  std::error_code error;
-  // A directory opens for reading on some systems; it is never a document.
-  if (std::filesystem::is_directory(path, error)) return {nullptr, &std::fclose};
-  return {std::fopen(path, mode), &std::fclose};
+// "Cannot open <file>." and, when there is one, the reason on a line of its own.
+std::string FileMessage(const char* what, const char* path, const std::string& reason) {
+  std::string text = std::string(what) + " " + path + ".";
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
 }
 
 } // namespace
@@ -91,9 +88,9 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const char* pathName) {
-  const File file = OpenFile(pathName, "rb");
-  if (!file) {
-    AfxMessageBox("Cannot open " + std::string(pathName) + ".", MB_OK | MB_ICONEXCLAMATION);
+  const auto opened = platform::OpenRegularFile(pathName, platform::FileAccess::Read);
+  if (!opened.file) {
+    AfxMessageBox(FileMessage("Cannot open", pathName, opened.reason), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   DeleteContents();
@@ -106,9 +103,9 @@ BOOL CDocument::OnOpenDocument(const char* pathName) {
 BOOL CDocument::OnSaveDocument(const char* pathName) {
   // Appending nothing: an existing file keeps every byte, a new name becomes an empty file, and
   // a file that can't be written is found out all the same.
-  const File file = OpenFile(pathName, "ab");
-  if (!file) {
-    AfxMessageBox("Cannot save " + std::string(pathName) + ".", MB_OK | MB_ICONEXCLAMATION);
+  const auto opened = platform::OpenRegularFile(pathName, platform::FileAccess::Append);
+  if (!opened.file) {
+    AfxMessageBox(FileMessage("Cannot save", pathName, opened.reason), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   CArchive ar(CArchive::store, this);
