@@ -54,7 +54,7 @@ private:
 
 } // namespace
 
-WxHost::WxHost() : profile_(FileProfileStore::DefaultPath()) {}
+WxHost::WxHost() : profile_(IniFileProfile::DefaultPath("Quorvel")) {}
 
 WxHost::~WxHost() {
   // Whatever the framework left open goes now, newest (the children) first.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/Host.h"
-#include "platform/wx/FileProfileStore.h"
+#include "platform/ui/IniFileProfile.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
 #include "platform/wx/TimerTable.h"
@@ -102,7 +102,7 @@ private:
   TimerTable timers_;
   ModalLoops modalLoops_;
   PrintService printing_;
-  FileProfileStore profile_;
+  IniFileProfile profile_;
 };
 
 } // namespace platform::wx

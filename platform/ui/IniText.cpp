@@ -1,0 +1,171 @@
+// The profile's text: sections of named values, read from and written to ini lines.
+#include "platform/ui/IniText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The length of the UTF-8 sequence at the start of `text`, or 0 if none starts there.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  // No overlong forms, no surrogates, nothing past U+10FFFF.
+  if (lead == 0xE0 && byte(1) < 0xA0) return 0;
+  if (lead == 0xED && byte(1) > 0x9F) return 0;
+  if (lead == 0xF0 && byte(1) < 0x90) return 0;
+  if (lead == 0xF4 && byte(1) > 0x8F) return 0;
+  return length;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Escape(std::string_view value) {
+  static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+  std::string out;
+  // Blanks at either end, or a quote first, would be lost or misread without quotes around.
+  const bool quoted = !value.empty() && (kBlanks.find(value.front()) != std::string_view::npos ||
+                                         kBlanks.find(value.back()) != std::string_view::npos ||
+                                         value.front() == '"');
+  if (quoted) out += '"';
+  for (std::size_t i = 0; i < value.size();) {
+    const char c = value[i];
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || (quoted && c == '"')) {
+      out += {'\\', c};
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    } else if (byte >= 0x80) {
+      const std::size_t length = Utf8Length(value.substr(i));
+      if (length == 0) {
+        out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+      } else {
+        out += value.substr(i, length);
+        i += length;
+        continue;
+      }
+    } else {
+      out += c;
+    }
+    ++i;
+  }
+  if (quoted) out += '"';
+  return out;
+}
+
+std::string Unescape(std::string_view text) {
+  const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  if (quoted) text = text.substr(1, text.size() - 2);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char next = text[++i];
+    if (next == 'n') {
+      out += '\n';
+    } else if (next == 'r') {
+      out += '\r';
+    } else if (next == 't') {
+      out += '\t';
+    } else if (next == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+               HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += next; // "\\", "\"" and anything else stand for themselves
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+std::optional<IniSections> ParseIni(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  IniSections sections;
+  sections.push_back({}); // entries before the first section
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = Trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (line.back() != ']') return std::nullopt;
+      const std::string name(Trim(line.substr(1, line.size() - 2)));
+      const auto known = std::ranges::find(sections, name, &IniSection::name);
+      if (known == sections.end()) {
+        sections.push_back({name, {}});
+      } else {
+        // A section named twice continues where it was.
+        std::rotate(known, known + 1, sections.end());
+      }
+      continue;
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::string key = Unescape(Trim(line.substr(0, equals)));
+    if (key.empty()) return std::nullopt;
+    auto& entries = sections.back().entries;
+    std::string value = Unescape(Trim(line.substr(equals + 1)));
+    const auto known = std::ranges::find(entries, key, &std::pair<std::string, std::string>::first);
+    if (known != entries.end()) {
+      known->second = std::move(value); // the last one counts
+    } else {
+      entries.emplace_back(key, std::move(value));
+    }
+  }
+  std::erase_if(sections, [](const IniSection& s) { return s.name.empty() && s.entries.empty(); });
+  return sections;
+}
+
+std::string FormatIni(const IniSections& sections) {
+  std::string text;
+  for (const auto& section : sections) {
+    if (section.entries.empty()) continue;
+    if (!section.name.empty()) {
+      if (!text.empty()) text += '\n';
+      text += "[" + section.name + "]\n";
+    }
+    for (const auto& [key, value] : section.entries)
+      text += Escape(key) + "=" + Escape(value) + "\n";
+  }
+  return text;
+}
+
+} // namespace platform

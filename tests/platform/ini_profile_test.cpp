@@ -1,0 +1,196 @@
+// The profile file: values survive a reopen byte for byte; a missing, broken or unwritable file
+// never stops anything, and one that can't be read is never written over.
+#include "platform/ui/IniFileProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniProfile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("quorvel-profile-" + std::to_string(std::random_device{}()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(dir_, error);
+  }
+  std::string PathIn(const std::string& sub) const { return (dir_ / sub).string(); }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(IniProfile, ValuesSurviveAReopenInAFolderMadeForThem) {
+  const std::string path = PathIn("Quorvel/Quorvel.ini");
+  {
+    IniFileProfile store(path);
+    EXPECT_TRUE(store.Readable()); // missing is readable
+    EXPECT_FALSE(store.GetString("Recent File List", "File1"));
+    store.WriteString("Recent File List", "File1", "/home/u/a reading.qvl");
+    store.WriteString("Recent File List", "File2", "/tmp/$HOME/x");
+    store.WriteString("Settings", "PreviewPages", "1");
+    store.Remove("Settings", "PreviewPages");
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(fs::status(PathIn("Quorvel")).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(path + ".new"));
+  IniFileProfile again(path);
+  EXPECT_TRUE(again.Readable());
+  EXPECT_EQ(again.GetString("Recent File List", "File1"), "/home/u/a reading.qvl");
+  EXPECT_EQ(again.GetString("Recent File List", "File2"), "/tmp/$HOME/x"); // never expanded
+  EXPECT_FALSE(again.GetString("Settings", "PreviewPages"));
+}
+
+TEST_F(IniProfile, EveryValueReadsBackByteForByte) {
+  const std::string values[] = {
+      std::string("/home/u/\xff\xfe.txt"),             // not UTF-8
+      std::string("/home/u/caf\xc3\xa9 \xe2\x80\xa6"), // UTF-8, kept as it is
+      std::string("/a\\b\\\\c"),
+      std::string("  blanks at both ends\t"),
+      std::string("\"quoted\" start"),
+      std::string("line\nbreak\rand\x01\x7f control"),
+      std::string("nul\0inside", 10),
+      std::string("\xed\xa0\x80 a surrogate, \xc0\xaf overlong, \xf4\x90\x80\x80 too high"),
+      std::string("a = b = c ; # [x]"),
+      std::string("\\x41 looks escaped"),
+      std::string(),
+  };
+  const std::string path = PathIn("p.ini");
+  {
+    IniFileProfile store(path);
+    for (std::size_t i = 0; i < std::size(values); ++i)
+      store.WriteString("Recent File List", "File" + std::to_string(i), values[i]);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string text = Contents(path);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::ssize(values) + 1) << text;
+  IniFileProfile again(path);
+  ASSERT_TRUE(again.Readable()) << text;
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(again.GetString("Recent File List", "File" + std::to_string(i)), values[i]) << i;
+}
+
+TEST_F(IniProfile, ReadsTheFormerWritersFiles) {
+  const std::string path = PathIn("old.ini");
+  Write(path, "[Recent File List]\r\nFile1=/home/u/a reading.qvl\r\n"
+              "File2 = \"  spaced \\\"name\\\"\"\n; a comment\n\n[Settings]\nPreviewPages=1\n");
+  IniFileProfile store(path);
+  ASSERT_TRUE(store.Readable());
+  EXPECT_EQ(store.GetString("Recent File List", "File1"), "/home/u/a reading.qvl");
+  EXPECT_EQ(store.GetString("Recent File List", "File2"), "  spaced \"name\"");
+  EXPECT_EQ(store.GetString("Settings", "PreviewPages"), "1");
+}
+
+struct Broken {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+
+// Each leaves something at the profile's path that must be neither read nor written over.
+const Broken kBroken[] = {
+    {"garbage",
+     [](const std::string& p) {
+       std::ofstream(p) << "[Recent File List\nFile1\n\x01\x02 garbage = =\n";
+     }},
+    {"binary",
+     [](const std::string& p) {
+       std::ofstream out(p, std::ios::binary);
+       std::mt19937 random(7);
+       for (int i = 0; i < 4096; ++i)
+         out.put(static_cast<char>(random()));
+     }},
+    {"no name", [](const std::string& p) { std::ofstream(p) << "[Recent File List]\n=/a\n"; }},
+    {"enormous",
+     [](const std::string& p) {
+       std::ofstream out(p);
+       out << "[Recent File List]\nFile1=/a\n";
+       for (std::uintmax_t n = 0; n <= IniFileProfile::kMaxSize / 16; ++n)
+         out << "Filler" << n << "=0123456789\n";
+     }},
+    {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
+    {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+};
+
+TEST_F(IniProfile, ABrokenProfileIsUnreadableEmptyAndLeftAsItIs) {
+  for (const auto& broken : kBroken) {
+    SCOPED_TRACE(broken.name);
+    const std::string path = PathIn(std::string(broken.name) + ".ini");
+    broken.make(path);
+    const bool regular = fs::is_regular_file(path);
+    const std::string before = regular ? Contents(path) : std::string();
+    IniFileProfile store(path);
+    EXPECT_FALSE(store.Readable());
+    EXPECT_FALSE(store.GetString("Recent File List", "File1"));
+    if (regular) {
+      EXPECT_EQ(Contents(path), before);
+    }
+  }
+}
+
+TEST_F(IniProfile, AProfileThatCannotBeWrittenFailsTheFlushOnly) {
+  // Its folder's place is taken by a file: no one, not even root, can write there.
+  Write(PathIn("Quorvel"), "not a folder");
+  IniFileProfile store(PathIn("Quorvel/Quorvel.ini"));
+  EXPECT_TRUE(store.Readable());
+  store.WriteString("Recent File List", "File1", "/b");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.GetString("Recent File List", "File1"), "/b");
+  EXPECT_EQ(Contents(PathIn("Quorvel")), "not a folder");
+}
+
+TEST_F(IniProfile, AFailedWriteLeavesTheOldProfileWhole) {
+  const std::string path = PathIn("kept.ini");
+  Write(path, "[Recent File List]\nFile1=/a\n");
+  IniFileProfile store(path);
+  store.WriteString("Recent File List", "File1", "/b");
+  // The new file can't be made where the old one lies: a folder holds its name.
+  fs::create_directories(path + ".new/x");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(Contents(path), "[Recent File List]\nFile1=/a\n");
+}
+
+TEST_F(IniProfile, AnUnreadableFileOrReadOnlyFolderIsHandled) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes whatever the modes say";
+  const std::string locked = PathIn("locked.ini");
+  Write(locked, "[Recent File List]\nFile1=/a\n");
+  fs::permissions(locked, fs::perms::none);
+  EXPECT_FALSE(IniFileProfile(locked).Readable());
+  const std::string path = PathIn("ro/p.ini");
+  fs::create_directories(PathIn("ro"));
+  Write(path, "[Recent File List]\nFile1=/a\n");
+  fs::permissions(PathIn("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+  IniFileProfile store(path);
+  EXPECT_TRUE(store.Readable());
+  store.WriteString("Recent File List", "File1", "/b");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(Contents(path), "[Recent File List]\nFile1=/a\n");
+}
+
+} // namespace
+} // namespace platform
