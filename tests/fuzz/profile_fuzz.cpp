@@ -1,7 +1,6 @@
 // Fuzzes the profile reader: any file either reads as a profile whose values survive a write and a
-// reopen, or is refused as unreadable; neither way may the toolkit assert or the reader crash.
-#include "platform/wx/FileProfileStore.h"
-#include "platform/wx/WxLibrary.h"
+// reopen byte for byte, or is refused as unreadable; neither way may the reader crash.
+#include "platform/ui/IniFileProfile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,15 +8,12 @@
 #include <string>
 #include <unistd.h>
 
-#include <wx/debug.h>
-
 namespace {
 
-using platform::wx::FileProfileStore;
+using platform::IniFileProfile;
 
-void AbortOnAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) {
-  std::abort();
-}
+// A name in bytes that are not UTF-8, with the characters the file's syntax gives a meaning to.
+const std::string kName = "/tmp/a \xff\xfe = [reading]\n; \\x41 \"";
 
 const std::string& ProfilePath() {
   static const std::string path = [] {
@@ -31,21 +27,19 @@ const std::string& ProfilePath() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::wx::WxLibrary wx;
-  wxSetAssertHandler(AbortOnAssert);
   const std::string& path = ProfilePath();
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   {
-    FileProfileStore store(path);
+    IniFileProfile store(path);
     (void)store.GetString("Recent File List", "File1");
     (void)store.GetString("Settings", "PreviewPages");
     if (!store.Readable()) return 0;
-    store.WriteString("Recent File List", "File1", "/tmp/a reading");
+    store.WriteString("Recent File List", "File1", kName);
     if (!store.Flush()) return 0;
   }
-  const FileProfileStore again(path);
-  if (!again.Readable() || again.GetString("Recent File List", "File1") != "/tmp/a reading")
+  const IniFileProfile again(path);
+  if (!again.Readable() || again.GetString("Recent File List", "File1") != kName)
     std::abort();
   std::remove(path.c_str());
   return 0;

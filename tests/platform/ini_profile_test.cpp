@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -134,7 +136,9 @@ const Broken kBroken[] = {
          out << "Filler" << n << "=0123456789\n";
      }},
     {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
+#if !defined(_WIN32)
     {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+#endif
 };
 
 TEST_F(IniProfile, ABrokenProfileIsUnreadableEmptyAndLeftAsItIs) {
@@ -176,7 +180,11 @@ TEST_F(IniProfile, AFailedWriteLeavesTheOldProfileWhole) {
 }
 
 TEST_F(IniProfile, AnUnreadableFileOrReadOnlyFolderIsHandled) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the modes are POSIX ones";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes whatever the modes say";
+#endif
   const std::string locked = PathIn("locked.ini");
   Write(locked, "[Recent File List]\nFile1=/a\n");
   fs::permissions(locked, fs::perms::none);
