@@ -1,6 +1,8 @@
 // The profile's text: sections of named values, read from and written to ini lines.
 #include "platform/ui/IniText.h"
 
+#include "platform/base/Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -13,29 +15,6 @@ std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The length of the UTF-8 sequence at the start of `text`, or 0 if none starts there.
-std::size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    length = 4;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  // No overlong forms, no surrogates, nothing past U+10FFFF.
-  if (lead == 0xE0 && byte(1) < 0xA0) return 0;
-  if (lead == 0xED && byte(1) > 0x9F) return 0;
-  if (lead == 0xF0 && byte(1) < 0x90) return 0;
-  if (lead == 0xF4 && byte(1) > 0x8F) return 0;
-  return length;
 }
 
 int HexDigit(char c) {
@@ -68,7 +47,7 @@ std::string Escape(std::string_view value) {
     } else if (byte < 0x20 || byte == 0x7F) {
       out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
     } else if (byte >= 0x80) {
-      const std::size_t length = Utf8Length(value.substr(i));
+      const std::size_t length = Utf8SequenceLength(value.substr(i));
       if (length == 0) {
         out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
       } else {

@@ -26,4 +26,6 @@ int gtk_printer_is_virtual(GtkPrinter* printer);
 int g_main_context_iteration(GMainContext* context, int mayBlock);
 unsigned g_timeout_add(unsigned intervalMs, int (*func)(void* data), void* data);
 int g_source_remove(unsigned id);
+char* gtk_file_chooser_get_filename(GtkWidget* chooser); // in the file system's bytes
+void g_free(void* memory);
 }

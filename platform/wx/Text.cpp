@@ -1,13 +1,13 @@
 // Texts between the framework and wxString.
 #include "platform/wx/Text.h"
 
+#include "platform/base/Utf8.h"
+
 namespace platform::wx {
 
 wxString ToWx(std::string_view text) {
-  if (text.empty()) return {};
-  wxString utf8 = wxString::FromUTF8(text.data(), text.size());
-  if (!utf8.empty()) return utf8;
-  return wxString(text.data(), wxConvISO8859_1, text.size());
+  const std::string showable = ShowableUtf8(text);
+  return wxString::FromUTF8(showable.data(), showable.size());
 }
 
 std::string FromWx(const wxString& text) {

@@ -10,7 +10,7 @@
 
 namespace platform::wx {
 
-// UTF-8 when the bytes are UTF-8, else each byte as Latin-1, so no text is ever lost.
+// For showing: a byte that is not part of UTF-8 (a file name's, say) shows as U+FFFD.
 wxString ToWx(std::string_view text);
 std::string FromWx(const wxString& text);
 

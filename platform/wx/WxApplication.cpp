@@ -115,7 +115,10 @@ int RunWxProgram(int argc, char** argv, std::function<int()> program) {
     return 1;
   }
   wxApp::SetInstance(new WxApplication(std::move(program)));
-  return wxEntry(argc, argv);
+  // wx gets the program's name only: the rest is the framework's, and wx would put up a box of
+  // its own for an argument that is not UTF-8, then drop it.
+  int wxArgc = argc > 0 ? 1 : 0;
+  return wxEntry(wxArgc, argv);
 }
 
 } // namespace platform::wx

@@ -3,6 +3,7 @@
 #include "platform/wx/WxHost.h"
 
 #include "platform/wx/AccessibleText.h"
+#include "platform/wx/GtkCalls.h"
 #include "platform/wx/Text.h"
 
 #include <wx/display.h>
@@ -66,6 +67,12 @@ std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& 
   wxFileDialog dialog(Owner(owner), ToWx(request.title), wxString(), ToWx(request.initialName),
                       filterName + "|*", style);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  // The name as GTK has it, in bytes: wx drops a name that is not UTF-8.
+  if (char* name = gtk_file_chooser_get_filename(dialog.GetHandle())) {
+    std::string bytes(name);
+    g_free(name);
+    return bytes;
+  }
   return FromWx(dialog.GetPath());
 }
 

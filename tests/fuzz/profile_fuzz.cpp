@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!store.Flush()) return 0;
   }
   const IniFileProfile again(path);
-  if (!again.Readable() || again.GetString("Recent File List", "File1") != kName)
-    std::abort();
+  if (!again.Readable() || again.GetString("Recent File List", "File1") != kName) std::abort();
   std::remove(path.c_str());
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Resources.h"
 #include "platform/base/String.h"
+#include "platform/base/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -63,3 +64,24 @@ TEST(ResourcesTest, FindsByNumberAndNothingElse) {
 }
 
 } // namespace
+
+TEST(Utf8Test, ShowableTextReplacesEachByteThatIsNotUtf8) {
+  struct Case {
+    std::string bytes;
+    std::string shown;
+  };
+  const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+  const Case cases[] = {
+      {"plain.txt", "plain.txt"},
+      {"\xff\xfe.txt", r + r + ".txt"},
+      {"caf\xc3\xa9 \xe2\x80\xa6 \xf0\x9f\x83\x8f", "caf\xc3\xa9 \xe2\x80\xa6 \xf0\x9f\x83\x8f"},
+      {"caf\xe9", "caf" + r},              // Latin-1
+      {"\xc0\xaf", r + r},                 // an overlong '/'
+      {"\xed\xa0\x80", r + r + r},         // a surrogate
+      {"\xf4\x90\x80\x80", r + r + r + r}, // past U+10FFFF
+      {"\xe2\x80", r + r},                 // cut short
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ShowableUtf8(c.bytes), c.shown) << c.bytes;
+}

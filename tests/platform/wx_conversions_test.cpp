@@ -6,11 +6,18 @@
 #include "platform/wx/MenuKeyText.h"
 #include "platform/wx/ScrollBarMapping.h"
 #include "platform/wx/SurfaceImage.h"
+#include "platform/wx/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::wx {
 namespace {
+
+TEST(WxText, BytesThatAreNotUtf8ShowAsReplacementCharacters) {
+  EXPECT_EQ(ToWx("\xff\xfe.txt"), wxString(L"\uFFFD\uFFFD.txt"));
+  EXPECT_EQ(ToWx("caf\xc3\xa9"), wxString(L"caf\u00E9"));
+  EXPECT_EQ(FromWx(ToWx("caf\xc3\xa9 \xe2\x80\xa6")), "caf\xc3\xa9 \xe2\x80\xa6");
+}
 
 TEST(WxKeys, VirtualKeysOfWxCodes) {
   struct Case {
