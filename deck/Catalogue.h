@@ -1,7 +1,9 @@
 // The fixed knowledge of the 78-card deck: numbering, names, pictures, subject cards and texts.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace catalogue {
@@ -118,6 +120,13 @@ inline constexpr std::array<BitmapId, kCardCount> kCardBitmap = {
     195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, // The Fool .. Wheel of Fortune
     206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, // Justice .. The world
 };
+
+// The card whose picture this is; none for the blank slot, the back or any other picture.
+constexpr std::optional<CardIndex> CardWithPicture(BitmapId bitmap) {
+  const auto* found = std::ranges::find(kCardBitmap, bitmap);
+  if (found == kCardBitmap.end()) return std::nullopt;
+  return static_cast<CardIndex>(found - kCardBitmap.begin());
+}
 
 // [Suit][CourtRank]: each entry is the picture of that court card.
 inline constexpr std::array<std::array<BitmapId, kCourtRankCount>, kSuitCount> kSignificatorBitmap =

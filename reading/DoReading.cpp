@@ -26,6 +26,7 @@ void CQuorvelView::OnDoReading() {
   CCourtDlg courtDlg;
   CShuffleDlg shuffleDlg;
   CInterpretDlg interpretDlg;
+  readingRuns_ = true;
 
   // Back home on the bars alone, which moves no contents: hence the erased repaint below.
   SetScrollPos(SB_VERT, kHomeScroll.y, TRUE);
@@ -68,4 +69,5 @@ void CQuorvelView::OnDoReading() {
     interpretDlg.positionMeaning = theDeck.GetPositionText(p - 1);
     interpretDlg.DoModal();
   }
+  readingRuns_ = false;
 }

@@ -2,8 +2,13 @@
 #include "view/QuorvelView.h"
 
 #include "deck/CardDeck.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/StandardIds.h"
 #include "res/resource.h"
+#include "view/SpreadText.h"
+
+#include <ranges>
 
 namespace {
 
@@ -56,6 +61,9 @@ const platform::MessageMap* CQuorvelView::GetThisMessageMap() {
       ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
       ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
       ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
+      ON_WM_PAINT<&CQuorvelView::OnPaint>(),
+      ON_WM_MOUSEMOVE<&CQuorvelView::OnMouseMove>(),
+      ON_WM_LBUTTONDBLCLK<&CQuorvelView::OnLButtonDblClk>(),
   };
   static const platform::MessageMap map{CScrollView::GetThisMessageMap(), kEntries};
   return &map;
@@ -94,7 +102,7 @@ std::vector<CQuorvelView::CardDraw> CQuorvelView::PaintOrder() const {
     const CardTransform transform = p.turn == Turn::Upright    ? Upright
                                     : p.turn == Turn::Crossing ? Crossing
                                                                : theDeck.GetReversed(place);
-    return CardDraw{kSpreadCentre + p.offset, theDeck.GetDisplayBitmap(place), transform};
+    return CardDraw{kSpreadCentre + p.offset, theDeck.GetDisplayBitmap(place), transform, place};
   };
   std::vector<CardDraw> order;
   for (int place = 0; place < catalogue::kSpreadPlaces; ++place)
@@ -116,3 +124,66 @@ BOOL CQuorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
 void CQuorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CQuorvelView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+CSize CQuorvelView::BlockSize(const CardDraw& draw) const {
+  // A crossing block is its canvas; any other block is its picture, upright or turned.
+  const catalogue::BitmapId picture =
+      draw.transform == Crossing ? IDB_CROSSING_CANVAS : draw.bitmap;
+  const auto known = pictureSizes_.find(picture);
+  if (known != pictureSizes_.end()) return known->second;
+  CBitmap bitmap;
+  CSize size;
+  if (bitmap.LoadBitmap(static_cast<UINT>(picture))) {
+    BITMAP info;
+    bitmap.GetBitmap(&info);
+    size = CSize(info.bmWidth, info.bmHeight);
+  }
+  pictureSizes_.emplace(picture, size);
+  return size;
+}
+
+std::optional<int> CQuorvelView::PlaceAt(CPoint logical) const {
+  const std::vector<CardDraw> order = PaintOrder();
+  for (const CardDraw& d : std::views::reverse(order)) {
+    const CSize size = BlockSize(d);
+    if (logical.x >= d.topLeft.x && logical.x < d.topLeft.x + size.cx && logical.y >= d.topLeft.y &&
+        logical.y < d.topLeft.y + size.cy) {
+      return d.place;
+    }
+  }
+  return std::nullopt;
+}
+
+void CQuorvelView::UpdateSpreadTexts() {
+  platform::Host& host = platform::AfxGetHost();
+  std::string tip;
+  if (pointer_) {
+    if (const auto place = PlaceAt(*pointer_ + GetScrollPosition())) tip = spread::PlaceTip(*place);
+  }
+  if (tip != shownTip_) {
+    host.SetToolTip(m_hWnd, tip);
+    shownTip_ = std::move(tip);
+  }
+  std::string description = spread::Description();
+  if (description != shownDescription_) {
+    host.SetAccessibleText(m_hWnd, spread::kAccessibleName, description);
+    shownDescription_ = std::move(description);
+  }
+}
+
+void CQuorvelView::OnPaint() {
+  // Every change of the spread is followed by a paint, so this keeps both texts current.
+  UpdateSpreadTexts();
+  CScrollView::OnPaint();
+}
+
+void CQuorvelView::OnMouseMove(UINT, CPoint point) {
+  pointer_ = point;
+  UpdateSpreadTexts();
+}
+
+void CQuorvelView::OnLButtonDblClk(UINT, CPoint point) {
+  if (readingRuns_) return;
+  const auto place = PlaceAt(point + GetScrollPosition());
+  if (place && *place >= 1 && spread::IsRevealed(*place)) LookAgain(*place);
+}

@@ -7,6 +7,9 @@
 #include "platform/ui/ScrollView.h"
 
 #include <array>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 class CQuorvelView : public CScrollView {
@@ -46,14 +49,18 @@ public:
   int subjectSuit;  // a catalogue::Suit; the reading writes it before it reads it
   int subjectCourt; // a catalogue::CourtRank, likewise
 
-  // One block of a paint: where its top-left corner goes, its picture and its turn.
+  // One block of a paint: where its top-left corner goes, its picture and its turn, and the
+  // place (a SpreadPosition) it shows.
   struct CardDraw {
     CPoint topLeft;
     catalogue::BitmapId bitmap;
     CardTransform transform;
+    int place;
   };
   // What a paint draws now, in order: the eleven places from theDeck, then the raised card.
   std::vector<CardDraw> PaintOrder() const;
+  // The place whose block shows at a logical point: of the blocks there, the one painted last.
+  std::optional<int> PlaceAt(CPoint logical) const;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnInitialUpdate() override;
@@ -66,8 +73,27 @@ public:
   // ID_DO_READING: one whole reading, from the subject card to the tenth interpretation. It is
   // defined in reading/, which holds the dialogs it shows.
   void OnDoReading();
+  // The interpretation box of a revealed position (1 to 10) once more, with the texts the
+  // reading showed. Defined in reading/ beside the reading.
+  void LookAgain(int position);
 
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+  void OnPaint();
+  void OnMouseMove(UINT keys, CPoint point);
+  void OnLButtonDblClk(UINT keys, CPoint point);
+
+private:
+  // The size of the block a paint entry draws.
+  CSize BlockSize(const CardDraw& draw) const;
+  // Tells the host what the pointer rests on and what the spread holds, where either changed.
+  void UpdateSpreadTexts();
+
+  bool readingRuns_ = false;      // set by OnDoReading while it runs
+  std::optional<CPoint> pointer_; // the pointer's last client point over the view
+  std::string shownTip_;          // what the host was last told, to tell it changes only
+  std::string shownDescription_;
+  mutable std::map<catalogue::BitmapId, CSize> pictureSizes_;
 };
