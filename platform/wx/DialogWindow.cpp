@@ -4,6 +4,7 @@
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/GtkCalls.h"
+#include "platform/wx/ReadableText.h"
 #include "platform/wx/Text.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ constexpr DWORD SS_RIGHT = 0x0002;
 struct ControlTraits : wxClientData {
   std::shared_ptr<RadioGroup> group; // a radio button's
   bool noPrefix = false;             // a static whose '&' is a character, not a mnemonic
+  Rgb themedText;                    // the theme's colour for the control's text
 };
 
 ControlTraits* TraitsOf(wxWindow& control) {
@@ -110,6 +112,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     GrowToToolkitMinimum(*button, pos, size);
     auto* traits = new ControlTraits;
     traits->group = radioGroup_;
+    traits->themedText = ThemedTextOf(*button);
     button->SetClientObject(traits);
     button->Bind(wxEVT_RADIOBUTTON, [this, hwnd, id, group = radioGroup_](wxCommandEvent&) {
       // GTK has checked the button already; the framework decides, through SetCheck.
@@ -135,6 +138,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
         new wxStaticText(this, wxID_ANY, wxString(), pos, size, align | wxST_NO_AUTORESIZE);
     auto* traits = new ControlTraits;
     traits->noPrefix = (control.style & SS_NOPREFIX) != 0;
+    traits->themedText = ThemedTextOf(*label);
     label->SetClientObject(traits);
     SetText(*label, control.text);
     made = label;
@@ -162,6 +166,15 @@ void DialogWindow::ShowGround(const Surface& surface) {
   const wxColour ground((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   if (GetBackgroundColour() == ground) return;
   SetBackgroundColour(ground);
+  // Statics and radio buttons show their text on this ground; a button keeps its own face.
+  const Rgb groundRgb{ground.Red(), ground.Green(), ground.Blue()};
+  for (wxWindow* child : GetChildren()) {
+    if (!dynamic_cast<wxStaticText*>(child) && !dynamic_cast<wxRadioButton*>(child)) continue;
+    const ControlTraits* traits = TraitsOf(*child);
+    if (!traits) continue; // the hidden radio button
+    const Rgb text = ReadableTextOn(groundRgb, traits->themedText);
+    if (text != traits->themedText) child->SetForegroundColour(wxColour(text.r, text.g, text.b));
+  }
   Refresh();
 }
 
