@@ -54,10 +54,11 @@ HeadlessWindow* HeadlessHost::FindOrFail(HWND hwnd, std::string_view what) {
 
 std::string HeadlessHost::CaptionOf(HWND hwnd) const {
   const HeadlessWindow* w = Find(hwnd);
-  if (!w) return "#" + std::to_string(hwnd.id);
-  if (!w->title.empty()) return w->title;
-  if (w->request.dialog) return std::string(w->request.dialog->caption);
-  return "#" + std::to_string(hwnd.id);
+  if (w && !w->title.empty()) return w->title;
+  if (w && w->request.dialog) return std::string(w->request.dialog->caption);
+  std::string number = "#"; // appended, not "#" + ...: GCC 12's false -Wrestrict at -O3
+  number += std::to_string(hwnd.id);
+  return number;
 }
 
 // --- Windows -----------------------------------------------------------------------------------

@@ -102,8 +102,12 @@ void CRecentFileList::WriteList(platform::ProfileStore& profile) const {
 }
 
 CString CRecentFileList::GetMenuText(int index) const {
-  return CString("&" + std::to_string(index + 1) + " " +
-                 DoubleAmpersands(Shorten((*this)[index].str(), maxDisplayLength_)));
+  // Appended piece by piece: "&" + std::string trips GCC 12's false -Wrestrict at -O3.
+  std::string text = "&";
+  text += std::to_string(index + 1);
+  text += ' ';
+  text += DoubleAmpersands(Shorten((*this)[index].str(), maxDisplayLength_));
+  return CString(text);
 }
 
 void CRecentFileList::UpdateMenu(platform::Menu& menu) const {

@@ -131,8 +131,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
   case CCommandLineInfo::AppShowVersion: {
     std::string version;
     if (const auto* info = platform::AfxGetResourceSet().version) {
-      for (int part : info->productVersion)
-        version += (version.empty() ? " " : ".") + std::to_string(part);
+      for (int part : info->productVersion) {
+        version += version.empty() ? ' ' : '.';
+        version += std::to_string(part);
+      }
     }
     std::printf("%s%s\n", m_pszAppName ? m_pszAppName : "", version.c_str());
     exitCode_ = 0;

@@ -25,7 +25,7 @@ CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, cons
       {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
   };
   for (const auto& [type, code] : codes) {
-    Bind(type, [this, code](wxScrollWinEvent& e) { OnScroll(e, code); });
+    Bind(type, [this, code = code](wxScrollWinEvent& e) { OnScroll(e, code); });
   }
   // Real bars, not GTK's overlay indicators that show only while the pointer moves.
   GtkWidget* scrolled = GetHandle();

@@ -100,7 +100,7 @@ void FrameWindow::CheckMenuItem(UINT id, bool checked) {
   item->Check(checked);
 }
 
-void FrameWindow::SetToolBar(const ToolBarSpec& request) {
+void FrameWindow::RealiseToolBar(const ToolBarSpec& request) {
   wxToolBar* bar = GetToolBar();
   if (bar) {
     bar->ClearTools();
@@ -150,7 +150,7 @@ void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {
   bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
 }
 
-void FrameWindow::SetStatusText(int pane, std::string_view text) {
+void FrameWindow::ShowPaneText(int pane, std::string_view text) {
   wxStatusBar* bar = GetStatusBar();
   if (!bar || pane < 0 || pane >= bar->GetFieldsCount()) return;
   const wxString wanted = ToWx(text);

@@ -19,10 +19,10 @@ public:
   void SetMenu(const Menu* menu);
   void EnableMenuItem(UINT id, bool enable);
   void CheckMenuItem(UINT id, bool checked);
-  void SetToolBar(const ToolBarSpec& bar);
+  void RealiseToolBar(const ToolBarSpec& bar);
   void EnableToolButton(UINT id, bool enable);
   void SetStatusPanes(const std::vector<std::string>& panes);
-  void SetStatusText(int pane, std::string_view text);
+  void ShowPaneText(int pane, std::string_view text);
   void ShowBar(bool toolBar, bool show);
 
 private:

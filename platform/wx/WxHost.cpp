@@ -332,7 +332,7 @@ void WxHost::CheckMenuItem(HWND frame, UINT id, bool checked) {
 }
 
 void WxHost::SetToolBar(HWND frame, const ToolBarSpec& bar) {
-  if (FrameWindow* window = FrameOf(frame)) window->SetToolBar(bar);
+  if (FrameWindow* window = FrameOf(frame)) window->RealiseToolBar(bar);
 }
 
 void WxHost::EnableToolButton(HWND frame, UINT id, bool enable) {
@@ -344,7 +344,7 @@ void WxHost::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
 }
 
 void WxHost::SetStatusText(HWND frame, int pane, std::string_view text) {
-  if (FrameWindow* window = FrameOf(frame)) window->SetStatusText(pane, text);
+  if (FrameWindow* window = FrameOf(frame)) window->ShowPaneText(pane, text);
 }
 
 void WxHost::ShowBar(HWND frame, bool toolBar, bool show) {
