@@ -2,12 +2,13 @@
 #include "platform/wx/CanvasWindow.h"
 
 #include "platform/ui/Dispatch.h"
-#include "platform/wx/GtkCalls.h"
 #include "platform/wx/ScrollBarMapping.h"
 
 #include <wx/settings.h>
 
 #include <algorithm>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 
@@ -29,8 +30,8 @@ CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, cons
   }
   // Real bars, not GTK's overlay indicators that show only while the pointer moves.
   GtkWidget* scrolled = GetHandle();
-  if (scrolled && g_type_check_instance_is_a(scrolled, gtk_scrolled_window_get_type())) {
-    gtk_scrolled_window_set_overlay_scrolling(scrolled, 0);
+  if (scrolled && GTK_IS_SCROLLED_WINDOW(scrolled)) {
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), false);
   }
   // Hidden until the framework gives them a range.
   SetScrollbar(wxHORIZONTAL, 0, 0, 0);

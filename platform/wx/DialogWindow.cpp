@@ -3,7 +3,6 @@
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
-#include "platform/wx/GtkCalls.h"
 #include "platform/wx/ReadableText.h"
 #include "platform/wx/Text.h"
 
@@ -15,6 +14,8 @@
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 

@@ -1,13 +1,14 @@
 // The key text beside a menu item, drawn by the item's GTK label: wx would also bind the key.
 #include "platform/wx/MenuKeyText.h"
 
-#include "platform/wx/GtkCalls.h"
 #include "platform/wx/Text.h"
 
 #include <cctype>
 #include <utility>
 
 #include <wx/menu.h>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 namespace {
@@ -53,12 +54,12 @@ std::string GtkAcceleratorName(std::string_view keyText) {
 void ShowKeyText(wxMenuItem& item, std::string_view keyText) {
   const std::string name = GtkAcceleratorName(keyText);
   unsigned key = 0;
-  unsigned modifiers = 0;
+  GdkModifierType modifiers{};
   if (!name.empty()) gtk_accelerator_parse(name.c_str(), &key, &modifiers);
   GtkWidget* widget = item.GetMenuItem();
-  GtkWidget* label = widget ? gtk_bin_get_child(widget) : nullptr;
-  if (key != 0 && label && g_type_check_instance_is_a(label, gtk_accel_label_get_type())) {
-    gtk_accel_label_set_accel(label, key, modifiers);
+  GtkWidget* label = widget ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+  if (key != 0 && label && GTK_IS_ACCEL_LABEL(label)) {
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), key, modifiers);
     return;
   }
   // A key GTK can't name: show the text after the label instead.

@@ -1,9 +1,10 @@
 // Whether the system has a printer to print on.
 #include "platform/wx/PrinterSearch.h"
 
-#include "platform/wx/GtkCalls.h"
-
 #include <memory>
+
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 namespace platform::wx {
 namespace {

@@ -8,7 +8,6 @@
 #include "platform/wx/ChildWindow.h"
 #include "platform/wx/DialogWindow.h"
 #include "platform/wx/FrameWindow.h"
-#include "platform/wx/GtkCalls.h"
 #include "platform/wx/PopupWindow.h"
 #include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
@@ -22,6 +21,8 @@
 #include <wx/statbmp.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 namespace {

@@ -3,13 +3,14 @@
 #include "platform/wx/WxHost.h"
 
 #include "platform/wx/AccessibleText.h"
-#include "platform/wx/GtkCalls.h"
 #include "platform/wx/Text.h"
 
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 
@@ -68,7 +69,7 @@ std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& 
                       filterName + "|*", style);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   // The name as GTK has it, in bytes: wx drops a name that is not UTF-8.
-  if (char* name = gtk_file_chooser_get_filename(dialog.GetHandle())) {
+  if (char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog.GetHandle()))) {
     std::string bytes(name);
     g_free(name);
     return bytes;
