@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libgtk-3-dev libx11-dev
   xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   valgrind
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi

@@ -435,6 +435,11 @@ std::optional<bool> HeadlessHost::IsMenuItemChecked(HWND frame, UINT id) const {
   return it != set.end() && it->second;
 }
 
+std::optional<bool> HeadlessHost::IsMenuItemCheckable(HWND frame, UINT id) const {
+  if (!FindMenuItem(frame, id)) return std::nullopt;
+  return Window(frame).menuChecked.count(id) != 0;
+}
+
 std::optional<bool> HeadlessHost::IsToolButtonEnabled(HWND frame, UINT id) const {
   const HeadlessWindow* w = Find(frame);
   if (!w || !w->toolBar || id == 0) return std::nullopt;

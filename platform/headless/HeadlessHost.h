@@ -149,6 +149,8 @@ public:
   // None when the frame's menu (or tool bar) has no such item.
   std::optional<bool> IsMenuItemEnabled(HWND frame, UINT id) const;
   std::optional<bool> IsMenuItemChecked(HWND frame, UINT id) const;
+  // A check item: one the framework has told a check state since the menu was set.
+  std::optional<bool> IsMenuItemCheckable(HWND frame, UINT id) const;
   std::optional<bool> IsToolButtonEnabled(HWND frame, UINT id) const;
   HWND ActiveChild(HWND frame) const;
   HWND Focus() const { return focus_; }

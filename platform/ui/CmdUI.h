@@ -16,7 +16,10 @@ public:
     enabled_ = on != FALSE;
     enableChanged_ = true;
   }
-  virtual void SetCheck(int check = 1) { checked_ = check != 0; }
+  virtual void SetCheck(int check = 1) {
+    checked_ = check != 0;
+    checkSet_ = true;
+  }
 
   // Routes the update through `target`; a command nobody updates is enabled exactly when some
   // target handles it.
@@ -24,9 +27,12 @@ public:
 
   bool IsEnabled() const { return enabled_; }
   bool IsChecked() const { return checked_; }
+  // Whether an update handler set a check state: only such an item is a check item.
+  bool IsCheckSet() const { return checkSet_; }
 
 private:
   bool enabled_ = false;
   bool checked_ = false;
   bool enableChanged_ = false;
+  bool checkSet_ = false;
 };

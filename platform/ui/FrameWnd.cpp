@@ -221,7 +221,8 @@ void CFrameWnd::UpdateMenuPopup(int popupIndex) {
       CCmdUI ui(item.id);
       ui.DoUpdate(*this);
       host.EnableMenuItem(m_hWnd, item.id, ui.IsEnabled());
-      host.CheckMenuItem(m_hWnd, item.id, ui.IsChecked());
+      // Plain items are never told a check state, so a host draws no check box on them.
+      if (ui.IsCheckSet()) host.CheckMenuItem(m_hWnd, item.id, ui.IsChecked());
     }
   }
 }

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using apptest::MenuOf;
@@ -114,6 +116,27 @@ TEST_F(RunningTest, MenusFollowTheActiveSpreadWindow) {
     EXPECT_FALSE(Main().toolBarShown);
     EXPECT_TRUE(host().ChooseMenuItem(MainFrame(), ID_VIEW_STATUS_BAR));
     EXPECT_FALSE(Main().statusBarShown);
+  });
+}
+
+TEST_F(RunningTest, OnlyTheBarTogglesAreCheckItemsOnEitherMenu) {
+  // Every item of every popup, opened as a person opens them: a host shows a check box on the
+  // items it is told a check state for, so only the bar toggles may be told one.
+  auto expectCheckItems = [&](const std::set<UINT>& checkItems) {
+    host().OpenMenu(MainFrame(), -1);
+    for (const auto& popup : Main().menu->popups) {
+      for (const auto& item : popup.items) {
+        if (item.separator) continue;
+        SCOPED_TRACE(item.text);
+        EXPECT_EQ(host().IsMenuItemCheckable(MainFrame(), item.id), checkItems.count(item.id) != 0);
+      }
+    }
+  };
+  RunProgram({"--nosplash"}, [&] {
+    expectCheckItems({});
+    CloseAllSpreads();
+    expectCheckItems({ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
+    EXPECT_EQ(host().IsMenuItemChecked(MainFrame(), ID_VIEW_TOOLBAR), true);
   });
 }
 

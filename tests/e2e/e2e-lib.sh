@@ -3,6 +3,7 @@
 set -euo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 E2E_PIDS=()
 
@@ -84,6 +85,19 @@ splash_id() {
 }
 SPLASH_SIZE=520x317
 splash_gone() { ! splash_id; }
+
+# The accessibility bus on a session bus of the test's own, so that what the toolkit tells
+# assistive technology can be read back. Call it first: the test starts again inside that bus.
+start_accessibility() {
+  if [ -z "${E2E_SESSION_BUS:-}" ]; then
+    rm -rf "$E2E_WORK"
+    trap - EXIT
+    E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+  unset NO_AT_BRIDGE
+}
+# The system's own Python, which has the GObject bindings (a pyenv or venv one may not).
+menu_items() { /usr/bin/python3 "$E2E_DIR/menu_items.py" "$@"; }
 
 key() { xdotool key --clearmodifiers "$@"; }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
