@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev libx11-dev
   xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  valgrind
+  valgrind openbox dbus-daemon
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

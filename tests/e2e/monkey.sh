@@ -1,0 +1,120 @@
+# The monkey: the real program under a window manager takes seeded random clicks and keys. It
+# fails on a crash, on a window that stops answering the window manager's ping, and on any line
+# the program writes to stderr (sanitizer reports included). The seed is printed first, so a
+# failure can be repeated: MONKEY_SEED=N MONKEY_EVENTS=N MONKEY_SECONDS=N.
+source "$(dirname "$0")/e2e-lib.sh"
+: "${WM_PING:?the quorvel_wm_ping tool}"
+
+SEED=${MONKEY_SEED:-$(date +%s)}
+EVENTS=${MONKEY_EVENTS:-1000}
+BUDGET=${MONKEY_SECONDS:-600}
+PING_EVERY=25
+echo "monkey: seed $SEED, $EVENTS events, at most $BUDGET s"
+RANDOM=$SEED
+
+# A desktop has a session bus and a system bus; without them GTK's file and print dialogs
+# complain on stderr about the machine, not the program. Private ones stand in.
+start_bus() { # VARIABLE
+  local out
+  out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+  export "$1=$(sed -n 1p <<<"$out")"
+  E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+}
+start_bus DBUS_SESSION_BUS_ADDRESS
+start_bus DBUS_SYSTEM_BUS_ADDRESS
+
+start_xvfb
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
+
+# The machine has no print service: the print dialogs are given GTK's printing to a file only,
+# or its CUPS module would report each time that no printer discovery (Avahi) is on the bus.
+mkdir -p "$E2E_WORK/config/gtk-3.0"
+printf '[Settings]\ngtk-print-backends=file\n' >"$E2E_WORK/config/gtk-3.0/settings.ini"
+
+RUNS=0
+run_program() {
+  RUNS=$((RUNS + 1))
+  start_program
+  wait_for "the main window" window_shown "Quorvel - \[Quorve1\]"
+}
+
+# The program's stderr must stay empty, whatever happens.
+check_quiet() {
+  [ -s "$E2E_WORK/program.log" ] || return 0
+  fail "run $RUNS wrote to stderr (seed $SEED): $(head -5 "$E2E_WORK/program.log")"
+}
+
+# An ended program must have ended cleanly (Exit or Alt+F4); then it starts again.
+check_alive() {
+  program_running && return 0
+  local code=0
+  wait "$PROGRAM_PID" || code=$?
+  [ "$code" = 0 ] || fail "run $RUNS ended with code $code after event $1 (seed $SEED)"
+  check_quiet
+  run_program
+}
+
+program_windows() { xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true; }
+
+check_answers() {
+  local id
+  for id in $(program_windows); do
+    "$WM_PING" "$id" 10 ||
+      { xdotool getwindowname "$id" >/dev/null 2>&1 || continue; # it went meanwhile
+        fail "window $id \"$(xdotool getwindowname "$id")\" gave no answer in 10 s (seed $SEED)"; }
+  done
+}
+
+# File, print and page set-up dialogs are cancelled when they come up: the monkey must not
+# wander the file system or print.
+cancel_dialogs() {
+  local name id
+  for name in Open "Save As" Print "Page Setup" "Select a filename" "Print Preview"; do
+    id=$(window_id "$name" 2>/dev/null || true)
+    [ -n "$id" ] || continue
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    key Escape
+  done
+}
+
+KEYS=(Return Escape Tab space Left Right Up Down ctrl+n ctrl+o ctrl+p ctrl+F4)
+
+random_click() {
+  local windows id geometry w h
+  mapfile -t windows < <(program_windows)
+  [ ${#windows[@]} -gt 0 ] || return 0
+  id=${windows[RANDOM % ${#windows[@]}]}
+  geometry=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}') || return 0
+  [ -n "$geometry" ] || return 0
+  w=${geometry%x*} h=${geometry#*x}
+  xdotool mousemove --window "$id" $((RANDOM % w)) $((RANDOM % h)) \
+    click --repeat $((RANDOM % 4 == 0 ? 2 : 1)) 1 2>/dev/null || true
+}
+
+random_event() {
+  local pick=$((RANDOM % 100))
+  if [ $pick -lt 50 ]; then
+    random_click
+  elif [ $pick -lt 99 ]; then
+    key "${KEYS[RANDOM % ${#KEYS[@]}]}" 2>/dev/null || true
+  else
+    key alt+F4 2>/dev/null || true # rare: it ends the program when the main window has the focus
+  fi
+}
+
+run_program
+deadline=$((SECONDS + BUDGET))
+for ((event = 1; event <= EVENTS && SECONDS < deadline; event++)); do
+  random_event
+  cancel_dialogs
+  check_alive "$event"
+  ((event % PING_EVERY == 0)) && check_answers
+  check_quiet
+done
+check_alive "$EVENTS"
+check_answers
+check_quiet
+echo "monkey: $((event - 1)) events over $RUNS runs, seed $SEED"
+echo PASS
