@@ -20,6 +20,10 @@ start_bus() { # VARIABLE
   export "$1=$(sed -n 1p <<<"$out")"
   E2E_PIDS+=("$(sed -n 2p <<<"$out")")
 }
+# The accessibility bus the session starts keeps its socket under the home folder: the test's own.
+export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 start_bus DBUS_SESSION_BUS_ADDRESS
 start_bus DBUS_SYSTEM_BUS_ADDRESS
 
