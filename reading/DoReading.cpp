@@ -1,8 +1,12 @@
 // CQuorvelView::OnDoReading: one whole reading, from the choice of the subject card to the tenth
 // interpretation. Compiled into the view's library; the view never includes reading/.
 #include "deck/CardDeck.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinThread.h"
 #include "reading/CourtDlg.h"
 #include "reading/InterpretDlg.h"
+#include "reading/KeepReading.h"
 #include "reading/ShuffleDlg.h"
 #include "reading/SuitDlg.h"
 #include "view/QuorvelView.h"
@@ -15,6 +19,13 @@ catalogue::BitmapId SubjectPicture(int suit, int courtRank) {
   const bool chosen = suit >= 0 && suit < catalogue::kSuitCount && courtRank >= 0 &&
                       courtRank < catalogue::kCourtRankCount;
   return chosen ? theDeck.GetSignificatorBitmap(suit, courtRank) : catalogue::IDB_BLANK_SLOT;
+}
+
+// A word in the main frame's status bar: it never stops what the user is doing.
+void TellInStatusBar(const std::string& text) {
+  auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+  auto* bar = frame ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
+  if (bar) bar->SetPaneText(0, text.c_str());
 }
 
 } // namespace
@@ -70,4 +81,9 @@ void CQuorvelView::OnDoReading() {
     interpretDlg.DoModal();
   }
   readingRuns_ = false;
+
+  // Told once, until a reading is kept again: a disk that stays full says it only once.
+  const std::string failure = KeepReading(theDeck);
+  if (!failure.empty() && !journalFailureTold_) TellInStatusBar(failure);
+  journalFailureTold_ = !failure.empty();
 }

@@ -91,9 +91,10 @@ private:
   // Tells the host what the pointer rests on and what the spread holds, where either changed.
   void UpdateSpreadTexts();
 
-  bool readingRuns_ = false;      // set by OnDoReading while it runs
-  std::optional<CPoint> pointer_; // the pointer's last client point over the view
-  std::string shownTip_;          // what the host was last told, to tell it changes only
+  bool readingRuns_ = false;        // set by OnDoReading while it runs
+  bool journalFailureTold_ = false; // the last reading could not be kept, and the user knows
+  std::optional<CPoint> pointer_;   // the pointer's last client point over the view
+  std::string shownTip_;            // what the host was last told, to tell it changes only
   std::string shownDescription_;
   mutable std::map<catalogue::BitmapId, CSize> pictureSizes_;
 };

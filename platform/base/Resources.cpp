@@ -65,4 +65,15 @@ ScopedResourceSet::~ScopedResourceSet() {
   installed = previous_;
 }
 
+std::string AfxGetProductVersion() {
+  std::string version;
+  if (const VersionInfo* info = AfxGetResourceSet().version) {
+    for (int part : info->productVersion) {
+      if (!version.empty()) version += '.';
+      version += std::to_string(part);
+    }
+  }
+  return version;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/base/ResourceTypes.h"
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -19,6 +20,8 @@ const MenuResource* AfxFindMenu(int id);
 const AccelTable* AfxFindAccelerators(int id);
 const ToolBarResource* AfxFindToolBar(int id);
 const DialogTemplate* AfxFindDialog(int id);
+// The product version as dotted numbers ("1.0.0.1"); empty when the set has no version block.
+std::string AfxGetProductVersion();
 
 // Puts a set in place for as long as this object lives (tests).
 class ScopedResourceSet {

@@ -129,14 +129,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     exitCode_ = 0;
     return FALSE;
   case CCommandLineInfo::AppShowVersion: {
-    std::string version;
-    if (const auto* info = platform::AfxGetResourceSet().version) {
-      for (int part : info->productVersion) {
-        version += version.empty() ? ' ' : '.';
-        version += std::to_string(part);
-      }
-    }
-    std::printf("%s%s\n", m_pszAppName ? m_pszAppName : "", version.c_str());
+    const std::string version = platform::AfxGetProductVersion();
+    std::printf("%s%s%s\n", m_pszAppName ? m_pszAppName : "", version.empty() ? "" : " ",
+                version.c_str());
     exitCode_ = 0;
     return FALSE;
   }

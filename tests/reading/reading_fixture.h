@@ -4,6 +4,7 @@
 
 #include "platform/ui/WinThread.h"
 #include "tests/deck/TestRuntimes.h"
+#include "tests/deck/data_home.h"
 #include "tests/view/spread_fixture.h"
 
 #include <functional>
@@ -81,6 +82,7 @@ protected:
   // Starts a reading as the menu or tool bar would, by the command; returns when it is over.
   void StartReading(const SpreadWindow& window);
 
+  decktest::ScopedDataHome dataHome; // where the readings are journaled
   CWinThread thread;
   CWnd mainWnd;
   decktest::SeededRuntime runtime;

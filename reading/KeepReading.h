@@ -1,0 +1,10 @@
+// Keeping a finished reading in the journal, unless the profile says not to.
+#pragma once
+
+#include <string>
+
+class CCardDeck;
+
+// Appends the reading the deck holds to the journal. Empty when it was kept (or keeping is
+// turned off by [Journal] Keep=0); else the sentence that tells the user it was not.
+std::string KeepReading(const CCardDeck& deck);

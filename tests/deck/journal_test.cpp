@@ -1,0 +1,158 @@
+// The journal: a finished reading goes into one line and comes back the same; lines that are
+// cut short or garbled are skipped; an append after a cut-off line leaves both readable.
+#include "deck/CardDeck.h"
+#include "deck/Journal.h"
+#include "tests/deck/TestRuntimes.h"
+#include "tests/deck/data_home.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+namespace {
+
+using journal::Reading;
+
+// A deal as the reading makes it, on a seeded generator at a clock second.
+Reading DealtReading(std::time_t second, std::optional<catalogue::CardIndex> subject) {
+  decktest::SeededRuntime runtime;
+  runtime.now = second;
+  platform::ScopedCRuntime scope(runtime);
+  CCardDeck deck;
+  deck.SetDealtBitmap(subject ? catalogue::kCardBitmap[*subject] : catalogue::IDB_BLANK_SLOT, 0);
+  deck.Deal();
+  return journal::FromDeck(deck, second + 95, "1.0.0.1");
+}
+
+TEST(Journal, AFinishedReadingIsTheDeckItCameFrom) {
+  decktest::SeededRuntime runtime;
+  runtime.now = 1766000000;
+  platform::ScopedCRuntime scope(runtime);
+  CCardDeck deck;
+  deck.SetDealtBitmap(deck.GetSignificatorBitmap(catalogue::Cups, catalogue::Queen), 0);
+  deck.Deal();
+  const Reading r = journal::FromDeck(deck, 1766000100, "9.8");
+  EXPECT_EQ(r.seed, 1766000000);
+  EXPECT_EQ(r.subject, catalogue::CourtCard(catalogue::Cups, catalogue::Queen));
+  EXPECT_EQ(r.version, "9.8");
+  EXPECT_EQ(r.time, journal::LocalTime(1766000100));
+  for (int p = 1; p <= 10; ++p) {
+    const auto& c = r.cards[static_cast<std::size_t>(p - 1)];
+    EXPECT_EQ(catalogue::kCardBitmap[c.card], deck.GetDealtBitmap(p)) << "position " << p;
+    EXPECT_EQ(c.reversed, deck.GetReversed(p) == 1) << "position " << p;
+  }
+}
+
+TEST(Journal, ALineRoundTripsWithOrWithoutASubject) {
+  for (const auto subject : {std::optional<catalogue::CardIndex>{12}, std::optional<int>{}}) {
+    const Reading r = DealtReading(1700000000, subject);
+    const std::string line = journal::Encode(r);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(journal::Decode(line), r) << line;
+  }
+}
+
+TEST(Journal, TheLineNamesTheCardsAsTheTextsDo) {
+  const Reading r = DealtReading(1700000000, 12);
+  const std::string line = journal::Encode(r);
+  EXPECT_THAT(line, testing::HasSubstr("\"subject\":\"The Queen of Cups\""));
+  EXPECT_THAT(line, testing::HasSubstr("\"seed\":1700000000"));
+  const std::string first = std::string(catalogue::kCardNames[r.cards[0].card]);
+  EXPECT_THAT(line, testing::HasSubstr("{\"card\":\"" + first + "\",\"position\":1,\"reversed\":" +
+                                       (r.cards[0].reversed ? "true" : "false") + "}"));
+}
+
+TEST(Journal, LinesThatAreNotAWholeReadingAreRefused) {
+  const std::string good = journal::Encode(DealtReading(1700000000, 3));
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  const std::string bad[] = {
+      "",
+      "garbage",
+      "[]",
+      good.substr(0, good.size() / 2),
+      good.substr(0, good.size() - 1),
+      replaced("\"seed\":1700000000", "\"seed\":\"soon\""),
+      replaced("\"seed\":1700000000", "\"seed\":17.5"),
+      replaced("\"subject\":\"The four of Cups\"", "\"subject\":\"The Jester\""),
+      replaced("\"position\":2", "\"position\":3"),
+      replaced("\"version\"", "\"versio\""),
+      replaced("\"reversed\":", "\"reversed\":7,\"x\":"),
+      replaced(",\"position\":10,", ",\"position\":10,\"card\":1,"),
+  };
+  for (const std::string& line : bad)
+    EXPECT_EQ(journal::Decode(line), std::nullopt) << line;
+}
+
+class JournalFile : public testing::Test {
+protected:
+  decktest::ScopedDataHome home;
+  std::filesystem::path file = home.Journal();
+
+  void Write(const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::app) << text;
+  }
+};
+
+TEST_F(JournalFile, ItLivesInTheDataHome) {
+  EXPECT_EQ(journal::DefaultPath(), file);
+  const char* saved = std::getenv("HOME");
+  const auto previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+  decktest::SetEnvironment("XDG_DATA_HOME", "relative/is/ignored");
+  decktest::SetEnvironment("HOME", home.Path().string());
+  EXPECT_EQ(journal::DefaultPath(),
+            home.Path() / ".local" / "share" / "Quorvel" / "readings.jsonl");
+  decktest::SetEnvironment("HOME", previous);
+}
+
+TEST_F(JournalFile, AppendsKeepOrderAndUnreadableLinesAreSkipped) {
+  const Reading first = DealtReading(1700000000, 3);
+  const Reading second = DealtReading(1700000001, std::nullopt);
+  const Reading third = DealtReading(1700000002, 40);
+  ASSERT_TRUE(journal::Append(file, first));
+  Write("not json at all\n\n{\"seed\":1}\n");
+  ASSERT_TRUE(journal::Append(file, second));
+  // A crash in the middle of a line: the next append starts a line of its own.
+  Write(journal::Encode(third).substr(0, 50));
+  ASSERT_TRUE(journal::Append(file, third));
+  const auto all = journal::ReadAll(file);
+  ASSERT_TRUE(all);
+  EXPECT_THAT(*all, testing::ElementsAre(first, second, third));
+}
+
+TEST_F(JournalFile, AMissingJournalAndAnUnwritablePlaceAreTold) {
+  EXPECT_EQ(journal::ReadAll(file), std::nullopt);
+  Write(""); // the folder exists now
+  const auto blocked = file.parent_path() / "a-file" / "readings.jsonl";
+  std::ofstream(file.parent_path() / "a-file") << "in the way";
+  EXPECT_FALSE(journal::Append(blocked, DealtReading(1700000000, 3)));
+  EXPECT_TRUE(journal::ReadAll(file)->empty());
+}
+
+#ifndef _WIN32
+// The local time with its offset, in zones either side of UTC and on a half hour.
+TEST(Journal, LocalTimeCarriesItsOffset) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> previous =
+      saved ? std::optional<std::string>(saved) : std::nullopt;
+  const std::pair<const char*, const char*> cases[] = {
+      {"UTC0", "2023-11-14T22:13:20+00:00"},
+      {"IST-5:30", "2023-11-15T03:43:20+05:30"},
+      {"EST5", "2023-11-14T17:13:20-05:00"},
+  };
+  for (const auto& [zone, expected] : cases) {
+    decktest::SetEnvironment("TZ", zone);
+    tzset();
+    EXPECT_EQ(journal::LocalTime(1700000000), expected) << zone;
+  }
+  decktest::SetEnvironment("TZ", previous);
+  tzset();
+}
+#endif
+
+} // namespace
