@@ -87,7 +87,9 @@ TEST_F(SpreadTest, EveryPlaceIsFoundOverItsWholeUncoveredBlock) {
 // The first line of a meaning text: the card's name as the interpretation box begins it.
 std::string FirstLine(const CString& meaning) {
   const std::string text = meaning.str();
-  return text.substr(0, text.find('\n'));
+  std::string line = text.substr(0, text.find('\n'));
+  line.erase(line.find_last_not_of(' ') + 1); // a few names are followed by a blank
+  return line;
 }
 
 class HoverTest : public SpreadTest {
