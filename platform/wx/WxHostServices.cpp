@@ -3,11 +3,14 @@
 #include "platform/wx/WxHost.h"
 
 #include "platform/wx/AccessibleText.h"
+#include "platform/wx/MessageText.h"
 #include "platform/wx/Text.h"
 
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
@@ -46,7 +49,13 @@ int WxHost::MessageBox(HWND owner, std::string_view text, std::string_view capti
   default:
     break;
   }
-  wxMessageDialog dialog(Owner(owner), ToWx(text), ToWx(caption), style);
+  // Half the screen's width for the text leaves room for the icon and the box's margins.
+  wxScreenDC screen;
+  screen.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+  const wxString fitted =
+      FitUnbrokenRuns(ToWx(text), GetWorkArea().Width() / 2,
+                      [&](const wxString& s) { return screen.GetTextExtent(s).x; });
+  wxMessageDialog dialog(Owner(owner), fitted, ToWx(caption), style);
   switch (dialog.ShowModal()) {
   case wxID_YES:
     return IDYES;

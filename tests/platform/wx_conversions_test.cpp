@@ -4,6 +4,7 @@
 #include "platform/wx/InputMessages.h"
 #include "platform/wx/MenuBarBuilder.h"
 #include "platform/wx/MenuKeyText.h"
+#include "platform/wx/MessageText.h"
 #include "platform/wx/ScrollBarMapping.h"
 #include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
@@ -17,6 +18,26 @@ TEST(WxText, BytesThatAreNotUtf8ShowAsReplacementCharacters) {
   EXPECT_EQ(ToWx("\xff\xfe.txt"), wxString(L"\uFFFD\uFFFD.txt"));
   EXPECT_EQ(ToWx("caf\xc3\xa9"), wxString(L"caf\u00E9"));
   EXPECT_EQ(FromWx(ToWx("caf\xc3\xa9 \xe2\x80\xa6")), "caf\xc3\xa9 \xe2\x80\xa6");
+}
+
+TEST(WxText, UnbrokenRunsWiderThanTheBoxAreShortenedInTheMiddle) {
+  const auto width = [](const wxString& s) { return static_cast<int>(s.length()) * 7; };
+  const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+  // Short words and line breaks stay as they are; GTK wraps between them.
+  const wxString words = "Cannot open /tmp/a b.\nIt is not a regular file.";
+  EXPECT_EQ(FitUnbrokenRuns(words, 70, width), words);
+  const wxString path = "/home/" + wxString('x', 100000) + "/end.txt";
+  const wxString fitted = FitUnbrokenRuns("Cannot open " + path + ".", 700, width);
+  ASSERT_TRUE(fitted.StartsWith("Cannot open /home/xx"));
+  EXPECT_TRUE(fitted.EndsWith("xx/end.txt.")) << fitted;
+  const wxString run = fitted.Mid(std::string("Cannot open ").size());
+  EXPECT_LE(width(run), 700);
+  EXPECT_GT(width(run), 700 - 14); // as much of the name as fits
+  EXPECT_EQ(run.Freq(ellipsis[0]), 1);
+  // Characters beyond ASCII are kept whole.
+  const wxString wide = wxString(L'\u00E9', 300);
+  EXPECT_EQ(FitUnbrokenRuns(wide, 70, width),
+            wxString(L'\u00E9', 5) + ellipsis + wxString(L'\u00E9', 4));
 }
 
 TEST(WxKeys, VirtualKeysOfWxCodes) {
