@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -200,6 +201,8 @@ CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
 void CWinApp::AddToRecentFileList(const char* lpszPathName) {
   if (!recentFiles_) return;
   recentFiles_->Add(lpszPathName);
+  // Written now, not only at the end: a run that is killed keeps its recent files.
+  SaveStdProfileSettings();
   OnUpdateFrameMenus();
 }
 
@@ -245,6 +248,7 @@ void CWinApp::OnOpenRecentFile(int index) {
       break;
     }
   }
+  SaveStdProfileSettings();
   OnUpdateFrameMenus();
 }
 
@@ -271,4 +275,14 @@ void CWinApp::OnAppExit() {
   } else {
     platform::AfxGetHost().Quit();
   }
+}
+
+void CWinApp::EndOnSignal(int signal, bool insideModalLoop) {
+  exitCode_ = 128 + signal;
+  if (insideModalLoop) {
+    SaveStdProfileSettings();
+    std::fflush(nullptr);
+    std::_Exit(*exitCode_);
+  }
+  OnAppExit();
 }

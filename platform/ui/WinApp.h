@@ -58,6 +58,11 @@ public:
   void OnFilePrintSetup();
   void OnAppExit();
 
+  // SIGTERM, SIGINT or SIGHUP, handed over by the host from its message loop: the run ends as
+  // File Exit ends it, with 128 + `signal` as its exit code. Inside a modal loop (a dialog still
+  // on the stack) no window can close safely: the profile is written and the process ends there.
+  void EndOnSignal(int signal, bool insideModalLoop);
+
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -78,7 +83,7 @@ private:
   std::vector<std::unique_ptr<CDocTemplate>> templates_;
   std::optional<CRecentFileList> recentFiles_;
   bool profileLoaded_ = false;
-  std::optional<int> exitCode_; // set when the run ends on purpose before the message loop
+  std::optional<int> exitCode_; // set when the run ends on purpose before the loop or on a signal
 };
 
 // The application object, or nullptr when there is none (tests of windows alone).

@@ -2,9 +2,11 @@
 #include "platform/wx/WxApplication.h"
 
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/WinApp.h"
 #include "platform/wx/InputMessages.h"
 #include "platform/wx/WxHost.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include <gdk/gdk.h>
 
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/window.h>
 
@@ -52,6 +55,14 @@ bool WxApplication::OnInit() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   // The program ends when the framework says so, not when wx sees no frame left.
   SetExitOnFrameDelete(false);
+  // A kill, Ctrl+C or a logout ends the run as File Exit does; wx calls this from its loop.
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SetSignalHandler(signal, [](int caught) {
+      const wxEventLoopBase* active = wxEventLoopBase::GetActive();
+      const bool insideModalLoop = !active || active != wxTheApp->GetMainLoop();
+      if (CWinApp* app = AfxGetApp()) app->EndOnSignal(caught, insideModalLoop);
+    });
+  }
   return true;
 }
 
