@@ -49,6 +49,9 @@ start_xvfb() {
 # start_program [ARGS...]: the program with a profile of its own, in the test's folder.
 start_program() {
   export XDG_CONFIG_HOME="$E2E_WORK/config"
+  # The file chooser keeps its settings through dconf, which needs the session bus a desktop has
+  # and this X server lacks: without it GTK warns on stderr.
+  export GSETTINGS_BACKEND=memory
   mkdir -p "$XDG_CONFIG_HOME"
   (cd "$E2E_WORK" && exec "$QUORVEL" "$@" >"$E2E_WORK/program.log" 2>&1) &
   PROGRAM_PID=$!
