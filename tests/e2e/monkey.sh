@@ -21,7 +21,7 @@ start_bus() { # VARIABLE
   E2E_PIDS+=("$(sed -n 2p <<<"$out")")
 }
 # The accessibility bus the session starts keeps its socket under the home folder: the test's own.
-export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime" XDG_DATA_HOME="$E2E_WORK/data"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 start_bus DBUS_SESSION_BUS_ADDRESS
@@ -119,6 +119,50 @@ for ((event = 1; event <= EVENTS && SECONDS < deadline; event++)); do
 done
 check_alive "$EVENTS"
 check_answers
+check_quiet
+
+# Afterwards the same program still reads: whatever the monkey left open is escaped from, a
+# reading is done from the keyboard, and the journal's new line holds ten different cards.
+main_window() { window_id "Quorvel - \\[.*\\]" 2>/dev/null || window_id Quorvel 2>/dev/null || true; }
+others_open() {
+  local id
+  for id in $(program_windows); do [ "$id" = "$(main_window)" ] || return 0; done
+  return 1
+}
+for ((tries = 0; tries < 60 && $(others_open && echo 1 || echo 0); tries++)); do
+  for id in $(program_windows); do
+    [ "$id" = "$(main_window)" ] && continue
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    key Escape 2>/dev/null || true
+  done
+  check_alive "the clean-up"
+done
+others_open && fail "windows still open after the monkey: $(program_windows)"
+journal="$XDG_DATA_HOME/Quorvel/readings.jsonl"
+before=$( (cat "$journal" 2>/dev/null || true) | wc -l)
+xdotool windowactivate --sync "$(main_window)"
+key ctrl+n # a spread window to read in, whatever the monkey closed
+wait_for "a spread window" bash -c "xdotool search --onlyvisible --name '^Quorvel - \\[.*\\]$'"
+key alt+s d
+wait_window "CHOOSE SUBJECT CARD"
+key Escape # no subject: the reading goes on
+wait_window "CHOOSE SUBJECT"
+key Escape
+wait_window "Shuffling..."
+key Return
+for position in 1 2 3 4 5 6 7 8 9 10; do
+  wait_window "Interpretation"
+  shown=$(window_id "Interpretation")
+  key Return
+  wait_for "interpretation $position to close" bash -c \
+    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
+done
+wait_for "the reading in the journal" bash -c "[ \$(wc -l <'$journal') -gt $before ]"
+python3 - "$journal" <<'CHECK' || fail "the reading after the monkey: $(tail -1 "$journal")"
+import json, sys
+cards = [c["card"] for c in json.loads(open(sys.argv[1]).read().splitlines()[-1])["cards"]]
+sys.exit(0 if len(cards) == 10 and len(set(cards)) == 10 else 1)
+CHECK
 check_quiet
 echo "monkey: $((event - 1)) events over $RUNS runs, seed $SEED"
 echo PASS
