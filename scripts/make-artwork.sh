@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Redraws every picture into res/ with the artwork generator; the contact sheet goes to build/artwork.
+# Redraws every picture into res/ with the artwork generator; the contact sheets (100% and 200%) go to build/artwork.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUORVEL_ARTWORK=1 scripts/install-deps.sh

@@ -7,6 +7,9 @@
 namespace artwork {
 namespace {
 
+// The one type of every name and numeral on the faces.
+constexpr Font kNameType{"DejaVu Serif Condensed", true, 11, 11};
+
 void CornerJewel(cairo_t* cr, double cx, double cy, Rgb colour) {
   cairo_move_to(cr, cx, cy - 3);
   cairo_line_to(cr, cx + 3, cy);
@@ -45,8 +48,8 @@ void DrawCaptionBand(cairo_t* cr, std::string_view caption, const Scheme& scheme
   cairo_move_to(cr, 6, top + 1.5);
   cairo_line_to(cr, kCardWidth - 6, top + 1.5);
   cairo_stroke(cr);
-  const Font font{"DejaVu Serif Condensed", true, 11, 9};
-  DrawFittedText(cr, caption, {8, top + 2, kCardWidth - 16, kCardHeight - 8 - top}, font, kPaper);
+  DrawShrunkLine(cr, caption, {8, top + 2, kCardWidth - 16, kCardHeight - 8 - top}, kNameType,
+                 kPaper);
 }
 
 void DrawNumeralBand(cairo_t* cr, std::string_view numeral, const Scheme& scheme) {
@@ -59,8 +62,7 @@ void DrawNumeralBand(cairo_t* cr, std::string_view numeral, const Scheme& scheme
   cairo_move_to(cr, 6, bottom - 1.5);
   cairo_line_to(cr, kCardWidth - 6, bottom - 1.5);
   cairo_stroke(cr);
-  const Font font{"DejaVu Serif", true, 12, 9};
-  DrawFittedText(cr, numeral, {8, 6, kCardWidth - 16, bottom - 8}, font, kPaper);
+  DrawShrunkLine(cr, numeral, {8, 6, kCardWidth - 16, bottom - 8}, kNameType, kPaper);
 }
 
 void DrawFieldGround(cairo_t* cr, const Box& box, Rgb top, Rgb bottom) {

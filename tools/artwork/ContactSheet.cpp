@@ -9,7 +9,7 @@
 
 namespace artwork {
 
-void PaintImage(cairo_t* cr, const Image& image, double x, double y) {
+void PaintImage(cairo_t* cr, const Image& image, double x, double y, int scale) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
   cairo_surface_flush(surface);
@@ -23,17 +23,23 @@ void PaintImage(cairo_t* cr, const Image& image, double x, double y) {
     }
   }
   cairo_surface_mark_dirty(surface);
-  cairo_set_source_surface(cr, surface, x, y);
+  // Whole pixels enlarged, so the sheet shows the picture as it is, only bigger.
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
+  cairo_restore(cr);
   cairo_surface_destroy(surface);
 }
 
 void WriteContactSheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries,
-                       int columns) {
+                       int columns, int scale) {
   int cellW = 0, cellH = 0;
   for (const SheetEntry& e : entries) {
-    cellW = std::max(cellW, e.image.width);
-    cellH = std::max(cellH, e.image.height);
+    cellW = std::max(cellW, e.image.width * scale);
+    cellH = std::max(cellH, e.image.height * scale);
   }
   constexpr int gap = 8, label = 14;
   const int rows = (int(entries.size()) + columns - 1) / columns;
@@ -42,7 +48,7 @@ void WriteContactSheet(const std::filesystem::path& path, const std::vector<Shee
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int x = gap + int(i % std::size_t(columns)) * (cellW + gap);
     const int y = gap + int(i / std::size_t(columns)) * (cellH + label + gap);
-    PaintImage(canvas.cr(), entries[i].image, x, y);
+    PaintImage(canvas.cr(), entries[i].image, x, y, scale);
     DrawFittedText(canvas.cr(), entries[i].label,
                    {double(x), double(y + cellH), double(cellW), double(label)}, font,
                    {255, 255, 255});

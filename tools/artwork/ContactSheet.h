@@ -15,10 +15,11 @@ struct SheetEntry {
   std::string label;
 };
 
+// Each picture enlarged `scale` times, pixel for pixel.
 void WriteContactSheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries,
-                       int columns);
+                       int columns, int scale);
 
 // Copies a picture onto a cairo context with its top-left corner at (x, y).
-void PaintImage(cairo_t* cr, const Image& image, double x, double y);
+void PaintImage(cairo_t* cr, const Image& image, double x, double y, int scale = 1);
 
 } // namespace artwork

@@ -3,7 +3,7 @@
 
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/CardFrame.h"
-#include "tools/artwork/MajorEmblems.h"
+#include "tools/artwork/MajorScenes.h"
 
 #include <cctype>
 
@@ -27,7 +27,7 @@ Image DrawMajorCard(int trump, std::string_view name) {
   cairo_save(cr);
   cairo_rectangle(cr, kTrumpFieldBox.x, kTrumpFieldBox.y, kTrumpFieldBox.w, kTrumpFieldBox.h);
   cairo_clip(cr);
-  EmblemOf(trump)(cr);
+  SceneOf(trump)(cr);
   cairo_restore(cr);
   DrawNumeralBand(cr, RomanNumeral(trump), kTrumpScheme);
   std::string caption(name);

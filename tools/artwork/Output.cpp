@@ -4,6 +4,7 @@
 #include "tools/artwork/BmpWriter.h"
 #include "tools/artwork/Quantiser.h"
 
+#include <cairo.h>
 #include <string>
 
 namespace artwork {
@@ -15,6 +16,9 @@ void SavePicture(const std::filesystem::path& folder, int number, const Image& i
     WriteFile(path, EncodeBmp24(image));
   else
     WriteFile(path, EncodeBmpIndexed(Quantise(image, 1 << bitsPerPixel), bitsPerPixel));
+  // Cairo's font caches keep traces of earlier text, and small glyphs come out a shade different
+  // after them; emptied here, the next picture is drawn as if it were the first.
+  cairo_debug_reset_static_data();
 }
 
 } // namespace artwork

@@ -51,6 +51,20 @@ double DrawCentredLine(cairo_t* cr, std::string_view text, double cx, double bas
   return width;
 }
 
+void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
+                    Rgb colour) {
+  const std::string s(text);
+  double size = font.size;
+  for (UseFont(cr, font, size); size > 1 && Width(cr, s) > box.w; UseFont(cr, font, size))
+    size -= 0.25;
+  // The baseline sits as it would for the first size, so shrunk names line up with the rest.
+  UseFont(cr, font, font.size);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  const double baseline = std::round(box.y + (box.h + fe.ascent - fe.descent) / 2);
+  DrawCentredLine(cr, s, box.x + box.w / 2, baseline, font, size, colour);
+}
+
 void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour) {
   const std::string s(text);

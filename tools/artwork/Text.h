@@ -23,6 +23,10 @@ struct Box {
 void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour);
 
+// One line centred in the box, set smaller until it fits: a name never breaks.
+void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
+                    Rgb colour);
+
 // One line centred on (cx, baseline) at the given size; returns its width.
 double DrawCentredLine(cairo_t* cr, std::string_view text, double cx, double baseline,
                        const Font& font, double size, Rgb colour);

@@ -35,7 +35,8 @@ void DrawDeck(const fs::path& pictures, const fs::path& sheetFolder) {
   Image slot = BlankSlot();
   SavePicture(pictures, catalogue::IDB_BLANK_SLOT, slot, 4);
   sheet.push_back({std::move(slot), Label("slot", catalogue::IDB_BLANK_SLOT)});
-  WriteContactSheet(sheetFolder / "contact-sheet.png", sheet, 14);
+  WriteContactSheet(sheetFolder / "contact-sheet.png", sheet, 14, 1);
+  WriteContactSheet(sheetFolder / "contact-sheet-200.png", sheet, 14, 2);
 }
 
 } // namespace

@@ -1,15 +1,15 @@
-// The emblems of the 22 trumps, each drawn into the trump field (x 7..113, y 25..169), its own
-// sky included.
+// The scenes of the 22 trumps, each drawn into the trump field (x 7..113, y 25..169), its own sky
+// included.
 #pragma once
 
 #include <cairo.h>
 
 namespace artwork {
 
-using EmblemFunction = void (*)(cairo_t*);
+using SceneFunction = void (*)(cairo_t*);
 
 // By trump number, 0 (The Fool) to 21 (The world).
-EmblemFunction EmblemOf(int trump);
+SceneFunction SceneOf(int trump);
 
 // Each third of the trumps lives in a file of its own.
 void DrawFool(cairo_t* cr);
@@ -34,10 +34,5 @@ void DrawMoon(cairo_t* cr);
 void DrawSun(cairo_t* cr);
 void DrawJudgment(cairo_t* cr);
 void DrawWorld(cairo_t* cr);
-
-// Shared strokes of the emblems.
-void Sky(cairo_t* cr, unsigned topRgb, unsigned bottomRgb);
-void Lemniscate(cairo_t* cr, double cx, double cy, double halfWidth);
-void Rays(cairo_t* cr, double cx, double cy, double inner, double outer, int count);
 
 } // namespace artwork
