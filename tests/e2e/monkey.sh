@@ -12,20 +12,9 @@ PING_EVERY=25
 echo "monkey: seed $SEED, $EVENTS events, at most $BUDGET s"
 RANDOM=$SEED
 
-# A desktop has a session bus and a system bus; without them GTK's file and print dialogs
-# complain on stderr about the machine, not the program. Private ones stand in.
-start_bus() { # VARIABLE
-  local out
-  out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
-  export "$1=$(sed -n 1p <<<"$out")"
-  E2E_PIDS+=("$(sed -n 2p <<<"$out")")
-}
-# The accessibility bus the session starts keeps its socket under the home folder: the test's own.
-export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime" XDG_DATA_HOME="$E2E_WORK/data"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-start_bus DBUS_SESSION_BUS_ADDRESS
-start_bus DBUS_SYSTEM_BUS_ADDRESS
+# A home of the test's own, and its journal there too.
+export HOME="$E2E_WORK/home" XDG_DATA_HOME="$E2E_WORK/data"
+mkdir -p "$HOME"
 
 start_xvfb
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
@@ -33,7 +22,7 @@ E2E_PIDS+=($!)
 wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
 
 # The machine has no print service: the print dialogs are given GTK's printing to a file only,
-# or its CUPS module would report each time that no printer discovery (Avahi) is on the bus.
+# or its CUPS module would report on stderr that it finds no system bus or printer discovery.
 mkdir -p "$E2E_WORK/config/gtk-3.0"
 printf '[Settings]\ngtk-print-backends=file\n' >"$E2E_WORK/config/gtk-3.0/settings.ini"
 
