@@ -7,6 +7,7 @@ cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
 # Checks beyond the unit and end-to-end tests, each a script of its own.
+scripts/ci/monkey.sh
 scripts/ci/valgrind.sh
 scripts/ci/fuzz.sh
 scripts/ci/windows.sh
