@@ -92,12 +92,14 @@ public:
   bool Command(HWND hwnd, UINT id);
   // The close box.
   bool CloseBox(HWND hwnd);
-  // A person choosing a menu item: the frame hears WM_INITMENUPOPUP for the item's popup, and
-  // the command follows unless the item is greyed (false then, and for an item not on the menu).
+  // A person choosing a menu item: the frame hears the press on its menu bar (WM_NCLBUTTONDOWN,
+  // HTMENU), WM_INITMENUPOPUP for the item's popup, and the command unless the item is greyed
+  // (false then, and for an item not on the menu or a press that pre-translation took).
   bool ChooseMenuItem(HWND frame, UINT id);
   // Opening one popup of the menu bar (its position; -1: every popup) without choosing.
   void OpenMenu(HWND frame, int popup);
-  // A click on a tool-bar button: its command, unless the button is disabled.
+  // A click on a tool-bar button: the press (WM_LBUTTONDOWN to the frame, whose client area
+  // holds the bar), then its command unless the button is disabled or the press was taken.
   bool ClickToolButton(HWND frame, UINT id);
   // The pointer over a menu item or tool button (0: it left), for the status prompt.
   void Hover(HWND frame, UINT id);

@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr WPARAM HTMENU = 5; // a non-client press on the menu bar
+
 struct ButtonMessages {
   UINT down, up, ncDown, ncUp;
   WPARAM held;
@@ -118,6 +120,11 @@ void HeadlessHost::OpenMenu(HWND frame, int popup) {
 bool HeadlessHost::ChooseMenuItem(HWND frame, UINT id) {
   int popup = 0;
   if (!FindMenuItem(frame, id, &popup) || !AcceptsInput(frame)) return false;
+  // The press on the menu bar that opens the popup comes first, as a person's does.
+  if (Deliver(frame, WM_NCLBUTTONDOWN, HTMENU, 0) || !Exists(frame)) {
+    RunPending();
+    return false;
+  }
   Deliver(frame, WM_INITMENUPOPUP, 0, popup);
   // The frame may have gone, or changed its menu, while the popup opened.
   if (!Exists(frame) || !IsMenuItemEnabled(frame, id).value_or(false)) {
@@ -128,7 +135,13 @@ bool HeadlessHost::ChooseMenuItem(HWND frame, UINT id) {
 }
 
 bool HeadlessHost::ClickToolButton(HWND frame, UINT id) {
-  if (!IsToolButtonEnabled(frame, id).value_or(false)) return false;
+  if (!AcceptsInput(frame)) return false;
+  // The press on the bar (the frame's client area) comes first, on a greyed button too.
+  const bool consumed = Deliver(frame, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  if (consumed || !Exists(frame) || !IsToolButtonEnabled(frame, id).value_or(false)) {
+    RunPending();
+    return false;
+  }
   return Command(frame, id);
 }
 

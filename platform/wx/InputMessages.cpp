@@ -117,6 +117,17 @@ MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers m
   return MSG{target, message, state | MouseKeys(modifiers), PointParam(x, y)};
 }
 
+MSG NonClientButtonDownMessage(HWND target, MouseButton button, FramePart part, int screenX,
+                               int screenY) {
+  constexpr WPARAM HTHSCROLL = 6;
+  constexpr WPARAM HTVSCROLL = 7;
+  UINT message = WM_NCLBUTTONDOWN;
+  if (button == MouseButton::Right) message = WM_NCRBUTTONDOWN;
+  if (button == MouseButton::Middle) message = WM_NCMBUTTONDOWN;
+  const WPARAM hit = part == FramePart::HorizontalScrollBar ? HTHSCROLL : HTVSCROLL;
+  return MSG{target, message, hit, PointParam(screenX, screenY)};
+}
+
 MSG MouseMoveMessage(HWND target, int x, int y, HeldButtons held, Modifiers modifiers) {
   const WPARAM state = (held.left ? MK_LBUTTON : 0) | (held.right ? MK_RBUTTON : 0) |
                        (held.middle ? MK_MBUTTON : 0) | MouseKeys(modifiers);

@@ -24,6 +24,13 @@ enum class MouseButton { Left, Right, Middle };
 // A button press at a point of the target's client area.
 MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers modifiers);
 
+// Where on a window's frame a non-client press fell.
+enum class FramePart { HorizontalScrollBar, VerticalScrollBar };
+
+// A button press on the target's frame, at a point of the screen.
+MSG NonClientButtonDownMessage(HWND target, MouseButton button, FramePart part, int screenX,
+                               int screenY);
+
 struct HeldButtons {
   bool left = false;
   bool right = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinApp.h"
 #include "platform/wx/InputMessages.h"
+#include "platform/wx/PressWatch.h"
 #include "platform/wx/WxHost.h"
 
 #include <csignal>
@@ -70,9 +71,12 @@ int WxApplication::OnRun() {
   WxHost host;
   host_ = &host;
   AfxSetHost(&host);
+  PressWatch presses(host);
+  presses_ = &presses;
   idleTimer_.Start(kIdleIntervalMs);
   const int result = program_();
   idleTimer_.Stop();
+  presses_ = nullptr;
   AfxSetHost(nullptr);
   host_ = nullptr;
   return result;
@@ -81,8 +85,15 @@ int WxApplication::OnRun() {
 int WxApplication::FilterEvent(wxEvent& event) {
   if (!host_) return Event_Skip;
   const wxEventType type = event.GetEventType();
-  const auto button = PressedButton(type);
-  const bool pointer = button || type == wxEVT_MOTION || type == wxEVT_LEFT_DCLICK;
+  // Presses reach the framework through the watch, wherever they fall; wx hears of one only if
+  // pre-translation left it.
+  if (PressedButton(type)) {
+    const auto& mouse = static_cast<wxMouseEvent&>(event);
+    return presses_ && presses_->Taken(static_cast<std::uint32_t>(mouse.GetTimestamp()))
+               ? Event_Processed
+               : Event_Skip;
+  }
+  const bool pointer = type == wxEVT_MOTION || type == wxEVT_LEFT_DCLICK;
   // A key reaches the focused window first as wxEVT_CHAR_HOOK: one message per press.
   if (!pointer && type != wxEVT_CHAR_HOOK) return Event_Skip;
   auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
@@ -93,9 +104,7 @@ int WxApplication::FilterEvent(wxEvent& event) {
   if (pointer) {
     const auto& mouse = static_cast<wxMouseEvent&>(event);
     const wxPoint at = window->ScreenToClient(source->ClientToScreen(mouse.GetPosition()));
-    if (button) {
-      msg = ButtonDownMessage(hwnd, *button, at.x, at.y, ModifiersOf(mouse));
-    } else if (type == wxEVT_MOTION) {
+    if (type == wxEVT_MOTION) {
       const HeldButtons held{mouse.LeftIsDown(), mouse.RightIsDown(), mouse.MiddleIsDown()};
       msg = MouseMoveMessage(hwnd, at.x, at.y, held, ModifiersOf(mouse));
     } else {
@@ -111,10 +120,9 @@ int WxApplication::FilterEvent(wxEvent& event) {
 
 int RunWxProgram(int argc, char** argv, std::function<int()> program) {
   // wx would abort inside GTK; a look of ours first ends the run with a word why. GTK itself is
-  // not started here: wx sets it up its own way.
-  GdkDisplay* probe = gdk_display_open(nullptr);
-  if (probe) gdk_display_close(probe);
-  if (!probe) {
+  // not started here: wx sets it up its own way, and takes this display as the default one
+  // (closing it instead races with GDK forgetting its default).
+  if (!gdk_display_open(nullptr)) {
     const char* display = std::getenv("DISPLAY");
     const std::string name =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).stem().string() : "quorvel";

@@ -11,6 +11,7 @@
 
 namespace platform::wx {
 
+class PressWatch;
 class WxHost;
 
 class WxApplication : public wxApp {
@@ -25,6 +26,7 @@ public:
 private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
+  PressWatch* presses_ = nullptr;
   // Idle time at least this often, so the status bar's key indicators stay current.
   wxTimer idleTimer_;
 };

@@ -103,6 +103,13 @@ std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOf(wxWindow* window) con
   return std::nullopt;
 }
 
+std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOfWidget(const GtkWidget* widget) const {
+  for (const auto& [window, hwnd] : handles_) {
+    if (window->GetHandle() == widget) return std::pair{hwnd, Window(hwnd)};
+  }
+  return std::nullopt;
+}
+
 wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
   wxWindow* parent = Window(request.parent);
   const wxString title = ToWx(request.title);

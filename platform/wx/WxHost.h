@@ -28,6 +28,8 @@ public:
   // The framework window a native one belongs to: itself or its nearest ancestor with a handle,
   // never across a top-level window that isn't the framework's (a system dialog).
   std::optional<std::pair<HWND, wxWindow*>> TargetOf(wxWindow* window) const;
+  // The framework window whose outermost native widget this is, if any.
+  std::optional<std::pair<HWND, wxWindow*>> TargetOfWidget(const GtkWidget* widget) const;
 
   void CreateWindow(HWND hwnd, const WindowSpec& request) override;
   void DestroyWindow(HWND hwnd) override;

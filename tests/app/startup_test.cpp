@@ -1,6 +1,8 @@
 // Start-up of the whole program: its order and outcome, the command lines, and the end.
 #include "program_fixture.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -119,6 +121,50 @@ TEST_F(ProgramTest, ClosingTheMainFrameWhileTheSplashShowsTakesItAlong) {
     EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
   });
   EXPECT_TRUE(host().MessageBoxes().empty());
+}
+
+// A press anywhere closes the splash, and the same press does what it would have done.
+TEST_F(ProgramTest, AToolBarClickClosesTheSplashAndStartsTheReadingFromTheSamePress) {
+  RunProgram({}, [&] {
+    const HWND splash = Splash();
+    ASSERT_TRUE(splash);
+    std::optional<bool> splashAtFirstDialog;
+    const auto choose = [](int control) {
+      return [control](platform::HeadlessHost& h, HWND dialog) {
+        if (control) h.ClickControl(dialog, control);
+        h.ClickControl(dialog, IDOK);
+      };
+    };
+    host().ExpectModal(IDD_SUIT, [&](platform::HeadlessHost& h, HWND dialog) {
+      splashAtFirstDialog = h.Exists(splash) || CSplashWindow::GetActiveSplash();
+      choose(IDC_CUPS)(h, dialog);
+    });
+    host().ExpectModal(IDD_COURT, choose(IDC_PAGE));
+    host().ExpectModal(IDD_SHUFFLE, choose(0));
+    for (int position = 1; position <= 10; ++position)
+      host().ExpectModal(IDD_INTERPRET, choose(0));
+    EXPECT_TRUE(host().ClickToolButton(MainFrame(), ID_DO_READING));
+    EXPECT_EQ(splashAtFirstDialog, false);
+  });
+}
+
+TEST_F(ProgramTest, AMenuChoiceOrAToolBarClickClosesTheSplashBeforeItsCommandRuns) {
+  for (const bool fromMenu : {true, false}) {
+    SCOPED_TRACE(fromMenu ? "menu" : "tool bar");
+    RunProgram({}, [&] {
+      const HWND splash = Splash();
+      ASSERT_TRUE(splash);
+      std::optional<bool> splashAtAboutBox;
+      host().ExpectModal(IDD_ABOUTBOX, [&](platform::HeadlessHost& h, HWND dialog) {
+        splashAtAboutBox = h.Exists(splash);
+        h.ClickControl(dialog, IDOK);
+      });
+      EXPECT_TRUE(fromMenu ? host().ChooseMenuItem(MainFrame(), ID_APP_ABOUT)
+                           : host().ClickToolButton(MainFrame(), ID_APP_ABOUT));
+      EXPECT_EQ(splashAtAboutBox, false);
+    });
+    NewHost();
+  }
 }
 
 } // namespace

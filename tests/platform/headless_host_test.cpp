@@ -491,9 +491,31 @@ TEST_F(HostTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
   std::vector<UINT> messages;
   for (const MSG& m : frame.log)
     messages.push_back(m.message);
-  EXPECT_THAT(messages, ElementsAre(WM_INITMENUPOPUP, WM_INITMENUPOPUP, WM_COMMAND));
-  EXPECT_EQ(frame.log[0].lParam, 0);
-  EXPECT_EQ(frame.log[2].wParam, WPARAM{ID_FILE_PRINT});
+  // Each choice starts with the press on the menu bar, a greyed item's too.
+  EXPECT_THAT(messages, ElementsAre(WM_NCLBUTTONDOWN, WM_INITMENUPOPUP, WM_NCLBUTTONDOWN,
+                                    WM_INITMENUPOPUP, WM_COMMAND));
+  EXPECT_EQ(frame.log[0].wParam, WPARAM{5}) << "HTMENU";
+  EXPECT_EQ(frame.log[1].lParam, 0);
+  EXPECT_EQ(frame.log[4].wParam, WPARAM{ID_FILE_PRINT});
+}
+
+TEST_F(HostTest, APressThatPreTranslationTakesOpensNoMenuAndClicksNoToolButton) {
+  LogWnd frame;
+  frame.kind = WindowKind::MDIFrame;
+  ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+  const platform::Menu menu = platform::Menu::FromResource(kMenu);
+  host.SetMenu(frame.m_hWnd, &menu);
+  host.SetToolBar(frame.m_hWnd, {nullptr, 16, 15, {{ID_FILE_NEW, "New"}}});
+  host.EnableMenuItem(frame.m_hWnd, ID_FILE_PRINT, true);
+  host.RunPending();
+  frame.preTranslate = [](const MSG& m) {
+    return m.message == WM_NCLBUTTONDOWN || m.message == WM_LBUTTONDOWN;
+  };
+  frame.log.clear();
+  EXPECT_FALSE(host.ChooseMenuItem(frame.m_hWnd, ID_FILE_PRINT));
+  EXPECT_FALSE(host.ClickToolButton(frame.m_hWnd, ID_FILE_NEW));
+  EXPECT_TRUE(frame.Seen(WM_INITMENUPOPUP).empty());
+  EXPECT_TRUE(frame.Seen(WM_COMMAND).empty());
 }
 
 TEST_F(HostTest, ToolButtonsClickOnlyWhenEnabled) {
@@ -510,6 +532,11 @@ TEST_F(HostTest, ToolButtonsClickOnlyWhenEnabled) {
   EXPECT_EQ(host.IsToolButtonEnabled(frame.m_hWnd, ID_FILE_NEW), true);
   ASSERT_EQ(frame.Seen(WM_COMMAND).size(), 1u);
   EXPECT_EQ(frame.Seen(WM_COMMAND)[0].wParam, WPARAM{ID_FILE_NEW});
+  // Every click is a press on the bar first, a greyed button's too; the command comes after.
+  EXPECT_EQ(frame.Seen(WM_LBUTTONDOWN).size(), 3u);
+  ASSERT_GE(frame.log.size(), 2u);
+  EXPECT_EQ(frame.log[0].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(frame.log[1].message, WM_COMMAND);
   EXPECT_TRUE(host.Window(frame.m_hWnd).toolBarShown);
 }
 

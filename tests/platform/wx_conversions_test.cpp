@@ -103,6 +103,28 @@ TEST(WxMouse, ButtonPressesCarryThePointAndButtonState) {
   EXPECT_EQ(ButtonDownMessage(HWND{3}, MouseButton::Middle, 0, 0, {}).message, WM_MBUTTONDOWN);
 }
 
+TEST(WxMouse, PressesOnAScrollBarAreNonClientWithTheBarAndTheScreenPoint) {
+  struct Case {
+    MouseButton button;
+    FramePart part;
+    UINT message;
+    WPARAM hit;
+  };
+  const Case cases[] = {
+      {MouseButton::Left, FramePart::VerticalScrollBar, WM_NCLBUTTONDOWN, 7},
+      {MouseButton::Left, FramePart::HorizontalScrollBar, WM_NCLBUTTONDOWN, 6},
+      {MouseButton::Right, FramePart::VerticalScrollBar, WM_NCRBUTTONDOWN, 7},
+      {MouseButton::Middle, FramePart::HorizontalScrollBar, WM_NCMBUTTONDOWN, 6},
+  };
+  for (const auto& c : cases) {
+    const MSG press = NonClientButtonDownMessage(HWND{4}, c.button, c.part, 1270, 990);
+    EXPECT_EQ(press.hwnd, HWND{4});
+    EXPECT_EQ(press.message, c.message);
+    EXPECT_EQ(press.wParam, c.hit);
+    EXPECT_EQ(press.lParam, 1270 | (990 << 16));
+  }
+}
+
 TEST(WxMouse, MovesAndDoubleClicksCarryThePointAndWhatIsHeld) {
   const MSG move = MouseMoveMessage(HWND{3}, -2, 40, {false, true, true}, {false, true, false});
   EXPECT_EQ(move.message, WM_MOUSEMOVE);

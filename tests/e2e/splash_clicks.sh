@@ -1,0 +1,47 @@
+# The splash closes on the first press anywhere in the program's windows. A click on the tool
+# bar's first button closes it and starts the reading from the same click: when the reading's
+# first dialog is up, the splash is already gone. A click on the tool bar's background or on the
+# spread window's tab closes it too; the witness that the click has been handled is the pointer
+# then resting on the tool bar's first button, whose prompt shows in the status bar.
+source "$(dirname "$0")/e2e-lib.sh"
+
+TOOL_BUTTON="22 45"
+STATUS_PANE=400x22+0+1000
+status_pane() { screenshot "$E2E_WORK/screen.png" && crop "$E2E_WORK/screen.png" "$STATUS_PANE" "$1"; }
+prompt_shown() {
+  status_pane "$E2E_WORK/status.png"
+  [ "$(differing_pixels "$E2E_WORK/ready.png" "$E2E_WORK/status.png")" != 0 ]
+}
+
+start_with_splash() {
+  xdotool mousemove 1000 200 # away from the tool bar, whose prompts are the witness
+  start_program
+  wait_window "Quorvel - \[Quorve1\]"
+  wait_for "the splash" splash_id
+}
+end_program() {
+  kill "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+}
+
+start_xvfb
+
+start_with_splash
+click_at $TOOL_BUTTON
+wait_window "CHOOSE SUBJECT CARD"
+splash_gone || fail "the splash is still up under the reading's first dialog"
+end_program
+
+for place in "tool bar background:300 45" "tab:45 85"; do
+  name=${place%%:*}
+  read -r x y <<<"${place#*:}"
+  start_with_splash
+  status_pane "$E2E_WORK/ready.png"
+  click_at "$x" "$y"
+  xdotool mousemove $TOOL_BUTTON
+  wait_for "the tool button's prompt after the click on the $name" prompt_shown
+  splash_gone || fail "a click on the $name left the splash up"
+  program_running || fail "the program ended after a click on the $name"
+  end_program
+done
+echo PASS
