@@ -146,6 +146,8 @@ void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {
     styles.push_back(i == 0 ? wxSB_NORMAL : wxSB_SUNKEN);
     bar->SetStatusText(ToWx(panes[i]), static_cast<int>(i));
   }
+  // The size grip takes a square of the last pane: SCRL must not lose its end to it.
+  if (widths.size() > 1) widths.back() += bar->GetSize().y;
   bar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
   bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
 }

@@ -3,6 +3,7 @@
 #include "platform/wx/WxHost.h"
 
 #include "platform/wx/AccessibleText.h"
+#include "platform/wx/KeyboardLights.h"
 #include "platform/wx/MessageText.h"
 #include "platform/wx/Text.h"
 
@@ -119,7 +120,7 @@ bool WxHost::IsKeyToggled(UINT virtualKey) const {
   case VK_NUMLOCK:
     return wxGetKeyState(WXK_NUMLOCK);
   case VK_SCROLL:
-    return wxGetKeyState(WXK_SCROLL); // X11 tells only whether it is held down
+    return ScrollLockLit();
   default:
     return false;
   }

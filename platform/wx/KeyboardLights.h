@@ -1,0 +1,10 @@
+// The keyboard's lock lights as the window system keeps them.
+#pragma once
+
+namespace platform::wx {
+
+// Whether Scroll Lock is on. X11 reports the key only as held; its toggle is the keyboard's
+// Scroll Lock indicator, in XKB's indicator state. One request to the server per call.
+bool ScrollLockLit();
+
+} // namespace platform::wx
