@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,6 +114,61 @@ TEST(Artwork, TheFacesArePairwiseDifferent) {
   for (std::size_t i = 0; i < faces.size(); ++i)
     for (std::size_t j = i + 1; j < faces.size(); ++j)
       EXPECT_NE(faces[i], faces[j]) << "cards " << i << " and " << j << " look alike";
+}
+
+// A court face with its suit's colour taken away: grey levels inside the frame and above the name
+// strip, shifted and scaled to mean 0 and spread 1, so a figure recoloured for another suit (or
+// drawn lighter or darker) comes out as the same figure.
+std::vector<double> FigureInGrey(const Surface& face) {
+  constexpr int left = 7, right = 113, top = 7, nameStrip = 170;
+  std::vector<double> grey;
+  for (int y = top; y < nameStrip; ++y)
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t p = face.at(x, y);
+      grey.push_back(0.299 * (p >> 16 & 0xFF) + 0.587 * (p >> 8 & 0xFF) + 0.114 * (p & 0xFF));
+    }
+  double mean = 0, spread = 0;
+  for (const double g : grey)
+    mean += g;
+  mean /= double(grey.size());
+  for (const double g : grey)
+    spread += (g - mean) * (g - mean);
+  spread = std::sqrt(spread / double(grey.size()));
+  for (double& g : grey)
+    g = (g - mean) / std::max(spread, 1.0);
+  return grey;
+}
+
+double MeanDistance(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    sum += std::abs(a[i] - b[i]);
+  return sum / double(a.size());
+}
+
+// Sixteen figures, not one figure dressed sixteen ways: every pair of court faces, the four ranks
+// of a suit among them, differs in grey by a clear margin.
+TEST(Artwork, NoTwoCourtCardsShareTheirFigure) {
+  // One figure recoloured for each suit measures about 0.1 to 0.35 here; figures drawn apart,
+  // even on a suit's shared ground, come out well above the margin.
+  constexpr double kClearMargin = 0.42;
+  const char* ranks[] = {"Page", "Knight", "Queen", "King"};
+  struct Court {
+    int suit, rank;
+    std::vector<double> grey;
+  };
+  std::vector<Court> courts;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 0; rank < 4; ++rank)
+      courts.push_back(
+          {suit, rank, FigureInGrey(Decoded(catalogue::kCardBitmap[suit * 14 + 10 + rank]))});
+  for (std::size_t i = 0; i < courts.size(); ++i)
+    for (std::size_t j = i + 1; j < courts.size(); ++j) {
+      const Court &a = courts[i], &b = courts[j];
+      EXPECT_GT(MeanDistance(a.grey, b.grey), kClearMargin)
+          << ranks[a.rank] << " of suit " << a.suit << " and " << ranks[b.rank] << " of suit "
+          << b.suit << (a.suit == b.suit ? ", the same suit," : "") << " share a figure";
+    }
 }
 
 TEST(Artwork, TheBackIsTheSameAfterAHalfTurn) {

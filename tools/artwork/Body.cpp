@@ -29,43 +29,13 @@ Pt Shoulder(const Person& p, int side) {
   return {p.neck.x + (side == 0 ? -p.shoulders : p.shoulders), p.neck.y + p.limb * 0.4};
 }
 
-} // namespace
-
-void Ink(cairo_t* cr, Rgb fill) {
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  SetColour(cr, kInk);
-  cairo_set_line_width(cr, OnePixel(cr));
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width, Rgb colour) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Path(cr, points);
-  SetColour(cr, kInk);
-  cairo_set_line_width(cr, width + 2 * OnePixel(cr));
-  cairo_stroke(cr);
-  Path(cr, points);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-}
-
-void Shape(cairo_t* cr, std::initializer_list<Pt> points, Rgb fill) {
-  Path(cr, points);
-  cairo_close_path(cr);
-  Ink(cr, fill);
-}
-
-void DrawHead(cairo_t* cr, const Head& h) {
+// Long hair and hoods hang behind the head and shoulders, so a figure draws them before its body.
+void HairBehind(cairo_t* cr, const Head& h) {
   const double x = h.centre.x, y = h.centre.y, r = h.r, f = h.facing;
   if (h.style == Hair::Long || h.style == Hair::Hood) {
     // Hair falls behind the head, so a face turned aside shows it at the back.
-    const double reach = h.style == Hair::Long ? 2.2 : 1.6, bx = x - f * r * 0.5;
-    const double side = 1.05 - std::abs(f) * 0.25, low = y + r * reach;
+    const double reach = h.style == Hair::Long ? 2.2 : 1.6, bx = x - f * r * 0.85;
+    const double side = 1.05 - std::abs(f) * 0.35, low = y + r * reach;
     cairo_move_to(cr, bx - r * side, y);
     cairo_curve_to(cr, bx - r * 1.2, y - r * 1.5, bx + r * 1.2, y - r * 1.5, bx + r * side, y);
     cairo_curve_to(cr, bx + r * (side + 0.25), y + r * reach * 0.6, bx + r * side, low,
@@ -76,6 +46,10 @@ void DrawHead(cairo_t* cr, const Head& h) {
     cairo_close_path(cr);
     Ink(cr, h.hair);
   }
+}
+
+void HeadInFront(cairo_t* cr, const Head& h) {
+  const double x = h.centre.x, y = h.centre.y, r = h.r, f = h.facing;
   EllipsePath(cr, x, y, r * 0.92, r);
   Ink(cr, h.skin);
   if (h.beard) {
@@ -119,6 +93,42 @@ void DrawHead(cairo_t* cr, const Head& h) {
   }
 }
 
+} // namespace
+
+void Ink(cairo_t* cr, Rgb fill) {
+  SetColour(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, OnePixel(cr));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width, Rgb colour) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Path(cr, points);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, width + 2 * OnePixel(cr));
+  cairo_stroke(cr);
+  Path(cr, points);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void Shape(cairo_t* cr, std::initializer_list<Pt> points, Rgb fill) {
+  Path(cr, points);
+  cairo_close_path(cr);
+  Ink(cr, fill);
+}
+
+void DrawHead(cairo_t* cr, const Head& h) {
+  HairBehind(cr, h);
+  HeadInFront(cr, h);
+}
+
 void DrawPerson(cairo_t* cr, const Person& p) {
   const Pt ls = Shoulder(p, 0), rs = Shoulder(p, 1);
   if (p.cloak) {
@@ -130,6 +140,7 @@ void DrawPerson(cairo_t* cr, const Person& p) {
     cairo_close_path(cr);
     Ink(cr, p.sleeves);
   }
+  HairBehind(cr, p.head);
   for (int i = 0; i < 2; ++i)
     Limb(cr, {{p.hip.x + (i == 0 ? -2 : 2), p.hip.y}, p.knees[i], p.feet[i]}, p.limb * 1.2, p.legs);
   if (p.hemY > 0) {
@@ -154,7 +165,7 @@ void DrawPerson(cairo_t* cr, const Person& p) {
     cairo_arc(cr, hand.x, hand.y, p.limb * 0.6, 0, 2 * kPi);
     Ink(cr, p.head.skin);
   }
-  DrawHead(cr, p.head);
+  HeadInFront(cr, p.head);
 }
 
 void Arms(Person& p, Pt elbow0, Pt hand0, Pt elbow1, Pt hand1) {
