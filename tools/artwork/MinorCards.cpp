@@ -3,6 +3,8 @@
 
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/CardFrame.h"
+#include "tools/artwork/MinorMotifs.h"
+#include "tools/artwork/Scenery.h"
 #include "tools/artwork/SuitSymbols.h"
 
 #include <cmath>
@@ -51,14 +53,14 @@ std::vector<Place> Layout(int rank) {
 
 // Pentacles are round and wide, so they are drawn a little smaller than the tall symbols.
 double PipHeight(int suit, int rank) {
-  const double base = rank <= 3 ? 40 : rank <= 6 ? 34 : 30;
+  const double base = rank <= 3 ? 32 : rank <= 6 ? 28 : 24;
   return suit == 2 ? base * 0.85 : base;
 }
 
 void DrawAceGlory(cairo_t* cr, double cx, double cy, const Scheme& scheme) {
   for (int i = 0; i < 24; ++i) {
     const double a = i * std::numbers::pi / 12;
-    const double r = i % 2 == 0 ? 58 : 46;
+    const double r = i % 2 == 0 ? 50 : 40;
     cairo_move_to(cr, cx + 8 * std::cos(a - 0.12), cy + 8 * std::sin(a - 0.12));
     cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     cairo_line_to(cr, cx + 8 * std::cos(a + 0.12), cy + 8 * std::sin(a + 0.12));
@@ -66,8 +68,24 @@ void DrawAceGlory(cairo_t* cr, double cx, double cy, const Scheme& scheme) {
   }
   SetColour(cr, Mix(scheme.light, kPaper, 0.55));
   cairo_fill(cr);
-  cairo_arc(cr, cx, cy, 40, 0, 2 * std::numbers::pi);
+  cairo_arc(cr, cx, cy, 34, 0, 2 * std::numbers::pi);
   FillOutline(cr, Mix(scheme.tint, kPaper, 0.2), kGold, 1.2);
+}
+
+// The hand that holds an ace out of a cloud, from the left; the symbol is drawn over its fist.
+void HandFromCloud(cairo_t* cr, Pt fist) {
+  Limb(cr, {{24, fist.y + 6}, {fist.x - 6, fist.y + 3}, fist}, 6.5, kSkin);
+  Cloud(cr, 24, fist.y + 8, 30);
+  cairo_arc(cr, fist.x, fist.y, 5.5, 0, 2 * std::numbers::pi);
+  Ink(cr, kSkin);
+}
+
+// How a pip is turned in its place: wands lean a little so a column of them reads as separate
+// staves; the eight of Wands fly all one way; three of the five Cups lie spilled.
+double PipTurn(int suit, int rank, std::size_t index) {
+  if (suit == 1) return rank == 8 ? 0.8 : 0.35;
+  if (suit == 0 && rank == 5 && index != 2 && index != 4) return index % 2 ? 1.9 : -1.9;
+  return 0;
 }
 
 } // namespace
@@ -77,23 +95,29 @@ Image DrawMinorCard(int suit, int rank, std::string_view caption) {
   Canvas canvas(kCardWidth, kCardHeight);
   cairo_t* cr = canvas.cr();
   DrawFrame(cr, scheme);
-  const Box field{kFieldBox.x + 6, kFieldBox.y + 8, kFieldBox.w - 12, kFieldBox.h - 16};
+  const Box field{kFieldBox.x + 6, kFieldBox.y + 5, kFieldBox.w - 12, kBandTop - kFieldBox.y - 9};
   if (rank == 1) {
-    const double cx = field.x + field.w / 2, cy = field.y + field.h / 2;
+    const double cx = field.x + field.w / 2 + 4, cy = field.y + field.h / 2;
     DrawAceGlory(cr, cx, cy, scheme);
-    DrawSuitSymbol(cr, suit, cx, cy, suit == 2 ? 70 : 92);
+    HandFromCloud(cr, {cx, cy + (suit == 2 ? 0 : suit == 0 ? 28 : 22)});
+    DrawSuitSymbol(cr, suit, cx, cy, suit == 2 ? 56 : 78);
   } else {
     const double h = PipHeight(suit, rank);
     const Box inner{field.x, field.y + h / 2, field.w, field.h - h};
-    for (const Place& p : Layout(rank)) {
-      // Wands lean a little, so a column of them reads as separate staves, not one long pole.
+    const std::vector<Place> places = Layout(rank);
+    if (suit == 2 && rank == 2)
+      // The endless cord the two pentacles are juggled in.
+      Lemniscate(cr, inner.x + inner.w / 2, inner.y + inner.h / 2, 30);
+    for (std::size_t i = 0; i < places.size(); ++i) {
       cairo_save(cr);
-      cairo_translate(cr, std::round(inner.x + p.u * inner.w), std::round(inner.y + p.v * inner.h));
-      if (suit == 1) cairo_rotate(cr, 0.35);
+      cairo_translate(cr, std::round(inner.x + places[i].u * inner.w),
+                      std::round(inner.y + places[i].v * inner.h));
+      cairo_rotate(cr, PipTurn(suit, rank, i));
       DrawSuitSymbol(cr, suit, 0, 0, h);
       cairo_restore(cr);
     }
   }
+  DrawMinorMotif(cr, suit, rank);
   DrawCaptionBand(cr, caption, scheme);
   return canvas.ToImage();
 }
