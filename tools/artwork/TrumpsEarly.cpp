@@ -127,6 +127,9 @@ void DrawHighPriestess(cairo_t* cr) {
   DrawCentredLine(cr, "B", 18, 104, serif, 10, {236, 232, 222});
   DrawCentredLine(cr, "J", 102, 104, serif, 10, {44, 40, 48});
   Ground(cr, 156, {120, 120, 150});
+  // The cubic stone she sits on.
+  cairo_rectangle(cr, 34, 108, 52, 40);
+  Ink(cr, {200, 200, 214});
   Person p;
   p.head = {{60, 64}, 7, {200, 222, 244}, Hair::Hood};
   p.neck = {60, 72};

@@ -208,7 +208,8 @@ void DrawStar(cairo_t* cr) {
   p.robe = p.sleeves = p.legs = kSkin;
   p.limb = 3;
   Arms(p, {42, 112}, {36, 120}, {64, 112}, {70, 122});
-  Legs(p, {44, 136}, {56, 140}, {64, 130}, {70, 146});
+  // Kneeling on the bank, the other foot in the pool.
+  Legs(p, {48, 140}, {36, 142}, {66, 128}, {68, 146});
   DrawPerson(cr, p);
   for (const auto& [hand, tilt, spill] :
        {std::tuple{Pt{34, 122}, -1.4, Pt{26, 140}}, {Pt{72, 124}, 1.4, Pt{80, 144}}}) {
@@ -233,7 +234,7 @@ void DrawMoon(cairo_t* cr) {
     Ink(cr, {250, 220, 120});
   }
   Ground(cr, 128, {110, 150, 90});
-  Shape(cr, {{58, 150}, {54, 128}, {60, 110}, {66, 110}, {62, 128}, {64, 150}}, {220, 190, 120});
+  Limb(cr, {{60, 150}, {66, 138}, {56, 126}, {62, 114}}, 3, {220, 190, 120});
   DrawDog(cr, {36, 136}, 0.95, 1, DogPose::Howl, {236, 220, 190}, false);
   DrawDog(cr, {86, 136}, 0.95, -1, DogPose::Howl, {120, 116, 120}, true);
   Water(cr, -2, 122, 150, 172);

@@ -83,8 +83,6 @@ void DrawStrength(cairo_t* cr) {
   Legs(p, {40, 140}, {40, 156}, {46, 140}, {46, 156});
   DrawPerson(cr, p);
   Lemniscate(cr, 38, 50, 7);
-  for (int i = 0; i < 7; ++i)
-    Flower(cr, {31 + i * 2.4, 60 - std::sin(i * kPi / 6) * 4}, 2, {210, 60, 60});
   for (int i = 0; i < 5; ++i)
     Flower(cr, {34.0 + i * 4, 102.0 + (i % 2)}, 2, {210, 60, 60});
 }
@@ -160,6 +158,9 @@ void DrawJustice(cairo_t* cr) {
   Pillar(cr, 12, 34, 156, 12, {160, 156, 150});
   Pillar(cr, 96, 34, 156, 12, {160, 156, 150});
   Ground(cr, 154, {180, 176, 168});
+  // Her seat between the pillars.
+  RoundedRect(cr, 28, 104, 64, 34, 3);
+  Ink(cr, {200, 196, 188});
   Person p;
   p.head = {{60, 64}, 6.5, {110, 60, 40}};
   p.neck = {60, 71};
