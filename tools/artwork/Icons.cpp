@@ -1,10 +1,13 @@
-// Sixteen colours as icons have them: fifteen quantised colours and a transparent one, with a
-// hard mask so the star keeps its shape on any ground.
+// The program's icons: inside the program sixteen colours as icons have them (fifteen quantised
+// colours and a transparent one, with a hard mask so the star keeps its shape on any ground); for
+// the desktop the same star in full colour at the theme's sizes and as a vector.
 #include "tools/artwork/Icons.h"
 
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/Quantiser.h"
 #include "tools/artwork/SuitSymbols.h"
+
+#include <cairo-svg.h>
 
 #include <stdexcept>
 #include <string>
@@ -12,15 +15,25 @@
 namespace artwork {
 namespace {
 
-void WriteIcon(const std::filesystem::path& path, int size) {
-  Canvas canvas(size, size);
-  cairo_t* cr = canvas.cr();
+// The star on a square of the given size, for pixels and vectors alike.
+void DrawStar(cairo_t* cr, double size) {
   const double c = size / 2.0;
   StarPath(cr, c, c + size * 0.04, size * 0.49, size * 0.2);
   FillOutline(cr, {40, 160, 50}, {10, 80, 20}, size / 24.0);
   StarPath(cr, c, c + size * 0.04, size * 0.3, size * 0.12);
   SetColour(cr, {255, 226, 40});
   cairo_fill(cr);
+}
+
+void Check(cairo_status_t status, const std::filesystem::path& path) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + path.string() + ": " +
+                             cairo_status_to_string(status));
+}
+
+void WriteIcon(const std::filesystem::path& path, int size) {
+  Canvas canvas(size, size);
+  DrawStar(canvas.cr(), size);
 
   const Image colours = canvas.ToImage();
   const std::vector<std::uint8_t> alpha = canvas.Alpha();
@@ -40,8 +53,28 @@ void WriteIcon(const std::filesystem::path& path, int size) {
                    : 0xFF000000u | std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b;
     }
   cairo_surface_mark_dirty(surface);
-  if (cairo_surface_write_to_png(surface, path.string().c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + path.string());
+  Check(cairo_surface_write_to_png(surface, path.string().c_str()), path);
+}
+
+// The desktop's icon keeps every colour and its soft edges: a theme scales it, nothing quantises
+// it.
+void WriteDesktopPng(const std::filesystem::path& path, int size) {
+  Canvas canvas(size, size);
+  DrawStar(canvas.cr(), size);
+  Check(cairo_surface_write_to_png(cairo_get_target(canvas.cr()), path.string().c_str()), path);
+}
+
+void WriteDesktopSvg(const std::filesystem::path& path) {
+  constexpr double kSize = 128;
+  cairo_surface_t* surface = cairo_svg_surface_create(path.string().c_str(), kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  DrawStar(cr, kSize);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t written = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  Check(status != CAIRO_STATUS_SUCCESS ? status : written, path);
 }
 
 } // namespace
@@ -49,6 +82,12 @@ void WriteIcon(const std::filesystem::path& path, int size) {
 void WriteStarIcons(const std::filesystem::path& folder, int number) {
   for (const int size : {32, 16})
     WriteIcon(folder / (std::to_string(number) + "-" + std::to_string(size) + ".png"), size);
+}
+
+void WriteDesktopIcons(const std::filesystem::path& folder) {
+  for (const int size : kDesktopIconSizes)
+    WriteDesktopPng(folder / (std::to_string(size) + ".png"), size);
+  WriteDesktopSvg(folder / "scalable.svg");
 }
 
 } // namespace artwork

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // First, so the vector icon's surface number stays the same whatever else is drawn.
+    const fs::path desktopIcons = fs::path(argv[1]) / "res" / "desktop" / "icons";
+    fs::create_directories(desktopIcons);
+    WriteDesktopIcons(desktopIcons);
     const fs::path pictures = fs::path(argv[1]) / "res" / "pictures";
     fs::create_directories(pictures);
     fs::create_directories(argv[2]);
