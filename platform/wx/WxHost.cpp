@@ -1,13 +1,13 @@
 // The host on wxWidgets: windows by HWND, painting, bars, timers and loops.
 #include "platform/wx/WxHost.h"
 
-#include "platform/base/Resources.h"
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/CanvasWindow.h"
 #include "platform/wx/ChildWindow.h"
 #include "platform/wx/DialogWindow.h"
 #include "platform/wx/FrameWindow.h"
+#include "platform/wx/IconBundle.h"
 #include "platform/wx/PopupWindow.h"
 #include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
@@ -16,8 +16,6 @@
 
 #include <wx/app.h>
 #include <wx/gauge.h>
-#include <wx/iconbndl.h>
-#include <wx/mstream.h>
 #include <wx/statbmp.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -382,17 +380,7 @@ void WxHost::ChildActivated(HWND child) {
 void WxHost::SetIcon(HWND frame, int iconId) {
   auto* window = dynamic_cast<wxTopLevelWindow*>(Window(frame));
   if (!window) return;
-  wxIconBundle icons;
-  for (const int size : {16, 32, 48}) {
-    const auto png = AfxFindIcon(iconId, size);
-    if (png.empty()) continue;
-    wxMemoryInputStream stream(png.data(), png.size());
-    const wxImage image(stream, wxBITMAP_TYPE_PNG);
-    if (!image.IsOk()) continue;
-    wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(image));
-    icons.AddIcon(icon);
-  }
+  const wxIconBundle icons = MakeIconBundle(iconId);
   if (!icons.IsEmpty()) window->SetIcons(icons);
 }
 
