@@ -2,7 +2,7 @@
 # Retakes the screenshots the metainfo shows (res/desktop/screenshots/) from the real program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-QUORVEL_SCREENSHOTS=1 scripts/install-deps.sh
+scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default --target quorvel
 OUT=$PWD/res/desktop/screenshots QUORVEL=$PWD/build/default/quorvel bash tests/e2e/screenshots.sh

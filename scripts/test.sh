@@ -11,3 +11,5 @@ scripts/ci/monkey.sh
 scripts/ci/valgrind.sh
 scripts/ci/fuzz.sh
 scripts/ci/windows.sh
+scripts/ci/package.sh
+scripts/ci/clang.sh
