@@ -8,8 +8,6 @@
 #include "res/resource.h"
 #include "view/SpreadText.h"
 
-#include <ranges>
-
 namespace {
 
 // How a place's picture is turned.
@@ -144,7 +142,9 @@ CSize CQuorvelView::BlockSize(const CardDraw& draw) const {
 
 std::optional<int> CQuorvelView::PlaceAt(CPoint logical) const {
   const std::vector<CardDraw> order = PaintOrder();
-  for (const CardDraw& d : std::views::reverse(order)) {
+  // Topmost first; reverse iterators, as clang 14 can't compile GCC 12's std::views::reverse.
+  for (auto top = order.rbegin(); top != order.rend(); ++top) {
+    const CardDraw& d = *top;
     const CSize size = BlockSize(d);
     if (logical.x >= d.topLeft.x && logical.x < d.topLeft.x + size.cx && logical.y >= d.topLeft.y &&
         logical.y < d.topLeft.y + size.cy) {
