@@ -470,15 +470,21 @@ constexpr platform::MenuItem kFileItems[] = {
 constexpr platform::MenuPopup kPopups[] = {{"&File", kFileItems}, {"&Help", {}}};
 constexpr platform::MenuResource kMenu{128, kPopups};
 
-TEST_F(HostTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
-  LogWnd frame;
-  frame.kind = WindowKind::MDIFrame;
-  ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+// A main frame showing menu 128 above, its messages logged from here on.
+class MenuFrameTest : public HostTest {
+protected:
+  void SetUp() override {
+    frame.kind = WindowKind::MDIFrame;
+    ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    host.SetMenu(frame.m_hWnd, &menu);
+    host.RunPending();
+    frame.log.clear();
+  }
   const platform::Menu menu = platform::Menu::FromResource(kMenu);
-  host.SetMenu(frame.m_hWnd, &menu);
-  host.RunPending();
-  frame.log.clear();
+  LogWnd frame;
+};
 
+TEST_F(MenuFrameTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
   EXPECT_EQ(host.IsMenuItemEnabled(frame.m_hWnd, ID_FILE_PRINT), false);
   EXPECT_FALSE(host.ChooseMenuItem(frame.m_hWnd, ID_FILE_PRINT));
   host.EnableMenuItem(frame.m_hWnd, ID_FILE_PRINT, true);
@@ -499,12 +505,7 @@ TEST_F(HostTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
   EXPECT_EQ(frame.log[4].wParam, WPARAM{ID_FILE_PRINT});
 }
 
-TEST_F(HostTest, APressThatPreTranslationTakesOpensNoMenuAndClicksNoToolButton) {
-  LogWnd frame;
-  frame.kind = WindowKind::MDIFrame;
-  ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-  const platform::Menu menu = platform::Menu::FromResource(kMenu);
-  host.SetMenu(frame.m_hWnd, &menu);
+TEST_F(MenuFrameTest, APressThatPreTranslationTakesOpensNoMenuAndClicksNoToolButton) {
   host.SetToolBar(frame.m_hWnd, {nullptr, 16, 15, {{ID_FILE_NEW, "New"}}});
   host.EnableMenuItem(frame.m_hWnd, ID_FILE_PRINT, true);
   host.RunPending();
