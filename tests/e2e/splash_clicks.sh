@@ -1,8 +1,9 @@
 # The splash closes on the first press anywhere in the program's windows. A click on the tool
 # bar's first button closes it and starts the reading from the same click: when the reading's
-# first dialog is up, the splash is already gone. A click on the tool bar's background or on the
-# spread window's tab closes it too; the witness that the click has been handled is the pointer
-# then resting on the tool bar's first button, whose prompt shows in the status bar.
+# first dialog is up, the splash is already gone. A click on the tool bar's background, on the
+# spread window's tab or on its scroll bar closes it too; the witness that the click has been
+# handled is the pointer then resting on the tool bar's first button, whose prompt shows in the
+# status bar.
 source "$(dirname "$0")/e2e-lib.sh"
 
 TOOL_BUTTON="22 45"
@@ -32,16 +33,25 @@ wait_window "CHOOSE SUBJECT CARD"
 splash_gone || fail "the splash is still up under the reading's first dialog"
 end_program
 
-for place in "tool bar background:300 45" "tab:45 85"; do
+# The vertical scroll bar's trough above its thumb: the spread moves a page up, so the click
+# did land on the bar.
+SPREAD_CORNER=300x200+20+120
+for place in "tool bar background:300 45" "tab:45 85" "vertical scroll bar:1273 300"; do
   name=${place%%:*}
   read -r x y <<<"${place#*:}"
   start_with_splash
   status_pane "$E2E_WORK/ready.png"
+  crop "$E2E_WORK/screen.png" "$SPREAD_CORNER" "$E2E_WORK/spread-before.png"
   click_at "$x" "$y"
   xdotool mousemove $TOOL_BUTTON
   wait_for "the tool button's prompt after the click on the $name" prompt_shown
   splash_gone || fail "a click on the $name left the splash up"
   program_running || fail "the program ended after a click on the $name"
+  if [ "$name" = "vertical scroll bar" ]; then
+    crop "$E2E_WORK/screen.png" "$SPREAD_CORNER" "$E2E_WORK/spread-after.png"
+    [ "$(differing_pixels "$E2E_WORK/spread-before.png" "$E2E_WORK/spread-after.png")" != 0 ] ||
+      fail "the click missed the scroll bar: the spread did not move"
+  fi
   end_program
 done
 echo PASS
