@@ -54,7 +54,8 @@ void HeadInFront(cairo_t* cr, const Head& h) {
   Ink(cr, h.skin);
   if (h.beard) {
     cairo_move_to(cr, x - r * 0.92, y);
-    cairo_curve_to(cr, x - r * 0.9, y + r * 1.6, x + r * 0.9, y + r * 1.6, x + r * 0.92, y);
+    const double low = y + r * h.beardLength;
+    cairo_curve_to(cr, x - r * 0.9, low, x + r * 0.9, low, x + r * 0.92, y);
     cairo_curve_to(cr, x + r * 0.5, y + r * 0.5, x - r * 0.5, y + r * 0.5, x - r * 0.92, y);
     Ink(cr, h.hair);
   }

@@ -30,6 +30,7 @@ struct Head {
   bool beard = false;
   double facing = 0; // -1 looks to the left, 1 to the right
   Rgb skin = kSkin;
+  double beardLength = 1.6; // below the head's centre, in radii
 };
 void DrawHead(cairo_t* cr, const Head& head);
 

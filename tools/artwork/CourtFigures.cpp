@@ -223,8 +223,8 @@ void DrawKnight(cairo_t* cr, int suit, const CourtDress& d) {
   static constexpr Rgb kCoat[] = {{236, 234, 228}, {190, 110, 50}, {70, 56, 50}, {212, 214, 222}};
   static constexpr Rgb kMane[] = {{200, 196, 186}, {110, 60, 30}, {40, 32, 30}, {150, 152, 164}};
   const double dir = suit == 1 ? -1 : 1;
-  const Horse horse{{dir > 0 ? 54.0 : 66.0, suit == 3 ? 126.0 : 122.0},
-                    1.45,
+  const Horse horse{{dir > 0 ? 54.0 : 66.0, suit == 3 ? 122.0 : 118.0},
+                    1.6,
                     dir,
                     kGait[suit],
                     kCoat[suit],
@@ -341,11 +341,15 @@ void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
 }
 
 void DrawKing(cairo_t* cr, int suit, const CourtDress& d) {
+  // Each king his own beard: trimmed for Cups, long for Wands, full for Pentacles, close for
+  // Swords.
+  constexpr double kBeards[] = {1.3, 2.1, 1.8, 1.15};
   if (suit == 1) {
     // The King of Wands sits turned to the left, on the edge of his throne, his staff before him.
     const Mirror mirror(cr, true);
     ProfileThrone(cr, suit, d.throne);
     Person p = SeatedInProfile(d, {{52, 54}, 8, d.hair, Hair::Short, true});
+    p.head.beardLength = kBeards[suit];
     p.shoulders = 7;
     Arms(p, {60, 88}, {76, 84}, {62, 96}, {78, 98});
     DrawPerson(cr, p);
@@ -357,6 +361,7 @@ void DrawKing(cairo_t* cr, int suit, const CourtDress& d) {
   Throne(cr, suit, d.throne, true);
   Seat(cr, d.throne);
   Person p = Enthroned(d, {{60, 52}, 8, d.hair, Hair::Short, true});
+  p.head.beardLength = kBeards[suit];
   p.shoulders = 11;
   p.waist = 9;
   switch (suit) {

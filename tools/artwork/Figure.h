@@ -1,5 +1,4 @@
-// A head-and-shoulders figure in the deck's style, dressed by rank: the court cards and the
-// About portrait share it.
+// A head-and-shoulders figure in the deck's style, dressed by rank, for the About portrait.
 #pragma once
 
 #include "tools/artwork/Image.h"
