@@ -9,8 +9,9 @@ GREY="192,192,192"
 
 # A dialog's places in its template's dialog units "X Y W H", turned into pixels by the dialog's
 # own scale (its size on screen over its size in units).
-# measure LABEL PICTURE UNITS_W UNITS_H "X Y W H" [GROUND]: the ink that contrasts most with the
-# region's commonest colour (its ground) must do so at READABLE; GROUND, when given, is that colour.
+# measure LABEL PICTURE UNITS_W UNITS_H "X Y W H" [GROUND]: true when the ink that contrasts most
+# with the region's commonest colour (its ground) does so at READABLE; GROUND, when given, is that
+# colour.
 measure() {
   local label=$1 picture=$2 unitsW=$3 unitsH=$4 ground=${6:-}
   local x y w h size
@@ -41,13 +42,19 @@ measure() {
         printf "%s: ground %s, ink %s, contrast %.2f:1\n", label, rgb[g], ink, best
         if (ground != "" && rgb[g] != ground) { print "  the ground is not " ground; exit 1 }
         if (best < want) { print "  below " want ":1"; exit 1 }
-      }' || fail "$label is not readable"
+      }'
 }
 
-# look TITLE: the dialog's picture once it is drawn.
-look() {
-  wait_window "$1"
-  import -window "$(window_id "$1")" "$E2E_WORK/dialog.png"
+# readable TITLE LABEL UNITS_W UNITS_H "X Y W H" [GROUND]: measure on the dialog as it shows now,
+# again until it passes or the time is up: a slow machine draws a dialog's parts one by one.
+readable() {
+  local title=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until import -window "$(window_id "$title")" "$E2E_WORK/dialog.png" 2>/dev/null &&
+    measure "$1" "$E2E_WORK/dialog.png" "${@:2}"; do
+    [ $SECONDS -lt $deadline ] || fail "$1 is not readable"
+    sleep 0.2
+  done
 }
 
 start_xvfb
@@ -58,31 +65,31 @@ for theme in Adwaita Adwaita:dark; do
 
   key alt+h
   key a
-  look "About Quorvel"
-  measure "$theme About text" "$E2E_WORK/dialog.png" 212 118 "105 47 99 8" "$GREY"
-  measure "$theme About OK" "$E2E_WORK/dialog.png" 212 118 "176 6 24 8"
+  wait_window "About Quorvel"
+  readable "About Quorvel" "$theme About text" 212 118 "105 47 99 8" "$GREY"
+  readable "About Quorvel" "$theme About OK" 212 118 "176 6 24 8"
   key Return
   wait_for "the About box to close" window_gone "About Quorvel"
 
   click_at 22 45 # the tool bar's first button
-  look "CHOOSE SUBJECT CARD"
-  measure "$theme suit text" "$E2E_WORK/dialog.png" 374 143 "199 26 108 21" "$GREY"
-  measure "$theme suit radio" "$E2E_WORK/dialog.png" 374 143 "146 26 37 10" "$GREY"
-  measure "$theme suit OK" "$E2E_WORK/dialog.png" 374 143 "321 10 42 8"
+  wait_window "CHOOSE SUBJECT CARD"
+  readable "CHOOSE SUBJECT CARD" "$theme suit text" 374 143 "199 26 108 21" "$GREY"
+  readable "CHOOSE SUBJECT CARD" "$theme suit radio" 374 143 "146 26 37 10" "$GREY"
+  readable "CHOOSE SUBJECT CARD" "$theme suit OK" 374 143 "321 10 42 8"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
   key Return
-  look "CHOOSE SUBJECT"
-  measure "$theme court text" "$E2E_WORK/dialog.png" 266 95 "87 10 91 8" "$GREY"
-  measure "$theme court radio" "$E2E_WORK/dialog.png" 266 95 "33 9 21 10" "$GREY"
-  measure "$theme court OK" "$E2E_WORK/dialog.png" 266 95 "204 9 42 8"
+  wait_window "CHOOSE SUBJECT"
+  readable "CHOOSE SUBJECT" "$theme court text" 266 95 "87 10 91 8" "$GREY"
+  readable "CHOOSE SUBJECT" "$theme court radio" 266 95 "33 9 21 10" "$GREY"
+  readable "CHOOSE SUBJECT" "$theme court OK" 266 95 "204 9 42 8"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
   key Return
-  look "Shuffling..."
-  measure "$theme shuffle text" "$E2E_WORK/dialog.png" 125 65 "7 24 111 16" "$GREY"
+  wait_window "Shuffling..."
+  readable "Shuffling..." "$theme shuffle text" 125 65 "7 24 111 16" "$GREY"
   key Return
-  look "Interpretation"
-  measure "$theme interpretation text" "$E2E_WORK/dialog.png" 322 89 "7 38 308 43" "$GREY"
-  measure "$theme interpretation OK" "$E2E_WORK/dialog.png" 322 89 "269 10 42 8"
+  wait_window "Interpretation"
+  readable "Interpretation" "$theme interpretation text" 322 89 "7 38 308 43" "$GREY"
+  readable "Interpretation" "$theme interpretation OK" 322 89 "269 10 42 8"
 
   kill "$PROGRAM_PID"
   wait "$PROGRAM_PID" 2>/dev/null || true

@@ -62,7 +62,14 @@ program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
 program_ended() { ! program_running; }
 
 # window_id NAME: the first window whose title is NAME exactly.
-window_id() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
+# A window that goes while xdotool walks the tree makes it die of an X error: it looks again.
+window_id() {
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 && return 0
+  done
+  return 1
+}
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { ! window_shown "$1"; }
 # A window counts as drawn once its picture has more than a handful of colours: mapped is not

@@ -43,12 +43,17 @@ expect_spread() { # NAME STAGE X Y [T0 T1] [MASK...]
 # new_interpretation PREVIOUS_ID: a drawn interpretation box other than the one closed last.
 new_interpretation() {
   local id
-  id=$(xdotool search --onlyvisible --name '^Interpretation$' | grep -vx "$1" | head -1)
+  id=$(xdotool search --onlyvisible --name '^Interpretation$' 2>/dev/null | grep -vx "$1" | head -1)
   [ -n "$id" ] && [ "$(import -window "$id" -format %k info: 2>/dev/null)" -gt 4 ] && echo "$id"
 }
+# The one found is the one answered: asking a second time could meet it gone, or an X error.
 next_interpretation() { # PREVIOUS_ID
-  wait_for "the next interpretation" new_interpretation "$1"
-  new_interpretation "$1"
+  local deadline=$((SECONDS + E2E_TIMEOUT)) id
+  until id=$(new_interpretation "$1"); do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for the next interpretation"
+    sleep 0.1
+  done
+  echo "$id"
 }
 
 start_xvfb

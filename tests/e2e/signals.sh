@@ -13,14 +13,7 @@ profile_lists_file() { grep -qxF "File1=$file" "$profile" 2>/dev/null; }
 run_case() {
   echo "case: $1 $3"
   rm -rf "$E2E_WORK/config"
-  start_program --nosplash
-  wait_window "Quorvel - \[Quorve1\]"
-  key ctrl+o
-  wait_window "Open"
-  xdotool windowfocus --sync "$(window_id Open)"
-  key ctrl+l
-  xdotool type --delay 20 "$file"
-  key Return
+  start_program --nosplash "$file"
   wait_window "Quorvel - \[reading.txt\]"
   if [ "$3" = about ]; then
     key alt+h
