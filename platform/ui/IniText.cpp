@@ -24,7 +24,8 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::string Escape(std::string_view value) {
+// A name also keeps its '=' and a first '[', ';' or '#' escaped: the line would read otherwise.
+std::string Escape(std::string_view value, bool name = false) {
   static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                 '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
   std::string out;
@@ -36,8 +37,11 @@ std::string Escape(std::string_view value) {
   for (std::size_t i = 0; i < value.size();) {
     const char c = value[i];
     const auto byte = static_cast<unsigned char>(c);
+    const bool special = name && (c == '=' || (i == 0 && (c == '[' || c == ';' || c == '#')));
     if (c == '\\' || (quoted && c == '"')) {
       out += {'\\', c};
+    } else if (special) {
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
     } else if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {
@@ -142,7 +146,7 @@ std::string FormatIni(const IniSections& sections) {
       text += "[" + section.name + "]\n";
     }
     for (const auto& [key, value] : section.entries)
-      text += Escape(key) + "=" + Escape(value) + "\n";
+      text += Escape(key, true) + "=" + Escape(value) + "\n";
   }
   return text;
 }

@@ -109,6 +109,31 @@ TEST_F(IniProfile, ReadsTheFormerWritersFiles) {
   EXPECT_EQ(store.GetString("Settings", "PreviewPages"), "1");
 }
 
+TEST_F(IniProfile, OddNamesReadFromAFileSurviveTheNextWrite) {
+  // Names this program never writes, but a file may hold: each must still read as itself after
+  // the store has written the file again.
+  const std::string path = PathIn("odd.ini");
+  Write(path, "[Recent File List]\n\"[\"\"=/\n;x\\=y=2\n a b =3\n\\x3Bc=4\n\\#d=5\n");
+  std::vector<std::pair<std::string, std::optional<std::string>>> read;
+  {
+    IniFileProfile store(path);
+    ASSERT_TRUE(store.Readable());
+    for (const char* name : {"[\"", "a b", ";c", "#d"})
+      read.emplace_back(name, store.GetString("Recent File List", name));
+    store.WriteString("Recent File List", "File1", "/a");
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(read[0].second, "/");
+  EXPECT_EQ(read[1].second, "3");
+  EXPECT_EQ(read[2].second, "4");
+  EXPECT_EQ(read[3].second, "5");
+  IniFileProfile again(path);
+  ASSERT_TRUE(again.Readable()) << Contents(path);
+  for (const auto& [name, value] : read)
+    EXPECT_EQ(again.GetString("Recent File List", name), value) << name;
+  EXPECT_EQ(again.GetString("Recent File List", "File1"), "/a");
+}
+
 struct Broken {
   const char* name;
   std::function<void(const std::string& path)> make;
