@@ -13,3 +13,4 @@ scripts/ci/fuzz.sh
 scripts/ci/windows.sh
 scripts/ci/package.sh
 scripts/ci/clang.sh
+scripts/ci/asan.sh
