@@ -298,6 +298,7 @@ TEST_F(ShellTest, PrintingFromTheCommandLinePrintsThroughTheViewAndEnds) {
 
 // A print from the command line ends with code 0 only when its pages went to the printer.
 struct CommandLinePrint {
+  const char* name;
   platform::PrintOutcome outcome;
   int code;
   std::size_t messages; // what the user is told besides
@@ -316,10 +317,11 @@ TEST_P(CommandLinePrintTest, EndsWithCodeOneWhenThePrintDidNotHappen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CommandLinePrintTest,
-    ::testing::Values(CommandLinePrint{platform::PrintOutcome::Printed, 0, 0},
-                      CommandLinePrint{platform::PrintOutcome::NoPrinter, 1, 1},
-                      CommandLinePrint{platform::PrintOutcome::Failed, 1, 1},
-                      CommandLinePrint{platform::PrintOutcome::Cancelled, 1, 0}));
+    ::testing::Values(CommandLinePrint{"Printed", platform::PrintOutcome::Printed, 0, 0},
+                      CommandLinePrint{"NoPrinter", platform::PrintOutcome::NoPrinter, 1, 1},
+                      CommandLinePrint{"Failed", platform::PrintOutcome::Failed, 1, 1},
+                      CommandLinePrint{"Cancelled", platform::PrintOutcome::Cancelled, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, HelpAndVersionAnswerAndEndWithoutAWindowShown) {
   for (const char* option : {"--help", "--version"}) {
