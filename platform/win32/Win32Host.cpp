@@ -1,0 +1,282 @@
+// The host on the Win32 API: the framework's requests in the native seam's terms.
+#include "platform/win32/Win32Host.h"
+
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/WinMain.h"
+#include "platform/win32/DialogTemplateBytes.h"
+#include "platform/win32/Win32Program.h"
+
+namespace platform::win32 {
+namespace {
+
+native::Box ToBox(const CRect& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+native::Picture ToPicture(const Surface& surface) {
+  return {surface.width, surface.height, surface.pixels.data()};
+}
+
+native::ScrollBar ToBar(const ScrollBarState& s) {
+  return {s.minPos, s.maxPos, s.page, s.pos, s.visible};
+}
+
+native::Kind ToKind(WindowKind kind) {
+  switch (kind) {
+  case WindowKind::MDIFrame:
+    return native::Kind::Frame;
+  case WindowKind::MDIChild:
+    return native::Kind::Child;
+  case WindowKind::View:
+    return native::Kind::View;
+  case WindowKind::Popup:
+    return native::Kind::Popup;
+  case WindowKind::Dialog:
+    return native::Kind::Dialog;
+  case WindowKind::Control:
+    break;
+  }
+  return native::Kind::Control;
+}
+
+} // namespace
+
+Win32Host::Win32Host() : profile_(IniProfileStore::DefaultPath()), ui_(*this) {}
+
+bool Win32Host::Deliver(const native::Message& m) {
+  return AfxPumpMessage(MSG{HWND{m.window}, m.message, m.wParam, m.lParam});
+}
+
+void Win32Host::Idle() {
+  AfxOnIdle();
+}
+
+void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request) {
+  native::WindowRequest made;
+  made.kind = ToKind(request.kind);
+  made.parent = request.parent.id;
+  made.rect = ToBox(request.rect);
+  made.style = request.style;
+  made.title = request.title;
+  if (request.kind == WindowKind::Dialog) {
+    const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
+    made.dialogTemplate = DialogTemplateBytes(request.dialog ? *request.dialog : none);
+  }
+  if (request.kind == WindowKind::Control && request.control) {
+    const auto dialog = templates_.find(request.parent.id);
+    if (dialog == templates_.end()) return;
+    made.controlIndex = static_cast<int>(request.control - dialog->second->controls.data());
+  }
+  if (!ui_.Create(hwnd.id, made)) return;
+  if (request.kind == WindowKind::Dialog && request.dialog) templates_[hwnd.id] = request.dialog;
+  if (request.kind == WindowKind::Dialog && !request.dialog && !request.rect.IsRectEmpty())
+    ui_.Move(hwnd.id, made.rect);
+}
+
+void Win32Host::DestroyWindow(HWND hwnd) {
+  templates_.erase(hwnd.id);
+  ui_.Destroy(hwnd.id);
+}
+
+void Win32Host::ShowWindow(HWND hwnd, int showCommand) {
+  ui_.Show(hwnd.id, showCommand);
+}
+
+void Win32Host::MoveWindow(HWND hwnd, const CRect& rect) {
+  ui_.Move(hwnd.id, ToBox(rect));
+}
+
+CRect Win32Host::GetWindowRect(HWND hwnd) const {
+  const native::Box b = ui_.WindowBox(hwnd.id);
+  return CRect(b.left, b.top, b.right, b.bottom);
+}
+
+CSize Win32Host::GetClientSize(HWND hwnd) const {
+  const native::Extent e = ui_.ClientExtent(hwnd.id);
+  return CSize{e.cx, e.cy};
+}
+
+CSize Win32Host::GetScrollBarSize(HWND) const {
+  const native::Extent e = ui_.ScrollBarExtent();
+  return CSize{e.cx, e.cy};
+}
+
+void Win32Host::SetWindowText(HWND hwnd, std::string_view text) {
+  ui_.SetText(hwnd.id, text);
+}
+
+void Win32Host::EnableWindow(HWND hwnd, bool enable) {
+  ui_.Enable(hwnd.id, enable);
+}
+
+void Win32Host::SetFocus(HWND hwnd) {
+  ui_.Focus(hwnd.id);
+}
+
+void Win32Host::RequestPaint(HWND hwnd) {
+  ui_.RequestPaint(hwnd.id);
+}
+
+void Win32Host::Present(HWND hwnd, const Surface& surface) {
+  ui_.Present(hwnd.id, ToPicture(surface));
+}
+
+void Win32Host::SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) {
+  ui_.SetScrollBars(hwnd.id, ToBar(horz), ToBar(vert));
+}
+
+void Win32Host::SetCheck(HWND control, bool checked) {
+  ui_.SetCheck(control.id, checked);
+}
+
+void Win32Host::SetProgress(HWND control, int lower, int upper, int pos) {
+  ui_.SetProgress(control.id, lower, upper, pos);
+}
+
+void Win32Host::SetPicture(HWND control, const Surface& picture) {
+  ui_.SetPicture(control.id, ToPicture(picture));
+}
+
+void Win32Host::SetMenu(HWND frame, const Menu* menu) {
+  if (!menu) {
+    ui_.SetMenu(frame.id, nullptr);
+    return;
+  }
+  std::vector<native::MenuPopup> popups;
+  for (const Menu::Popup& popup : menu->popups) {
+    native::MenuPopup made{popup.text, {}};
+    for (const Menu::Item& item : popup.items)
+      made.items.push_back({item.text, item.id, item.separator, item.grayed});
+    popups.push_back(std::move(made));
+  }
+  ui_.SetMenu(frame.id, &popups);
+}
+
+void Win32Host::EnableMenuItem(HWND frame, UINT id, bool enable) {
+  ui_.EnableMenuItem(frame.id, id, enable);
+}
+
+void Win32Host::CheckMenuItem(HWND frame, UINT id, bool checked) {
+  ui_.CheckMenuItem(frame.id, id, checked);
+}
+
+void Win32Host::SetToolBar(HWND frame, const ToolBarSpec& bar) {
+  native::ToolBarRequest made;
+  if (bar.picture) made.strip = ToPicture(*bar.picture);
+  made.buttonWidth = bar.buttonWidth;
+  made.buttonHeight = bar.buttonHeight;
+  for (const ToolButton& button : bar.buttons)
+    made.buttons.push_back({button.id, button.tooltip});
+  ui_.SetToolBar(frame.id, made);
+}
+
+void Win32Host::EnableToolButton(HWND frame, UINT id, bool enable) {
+  ui_.EnableToolButton(frame.id, id, enable);
+}
+
+void Win32Host::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
+  ui_.SetStatusPanes(frame.id, panes);
+}
+
+void Win32Host::SetStatusText(HWND frame, int pane, std::string_view text) {
+  ui_.SetStatusText(frame.id, pane, text);
+}
+
+void Win32Host::ShowBar(HWND frame, bool toolBar, bool show) {
+  ui_.ShowBar(frame.id, toolBar, show);
+}
+
+void Win32Host::ActivateChild(HWND frame, HWND child) {
+  ui_.ActivateChild(frame.id, child.id);
+}
+
+void Win32Host::SetIcon(HWND frame, int iconId) {
+  ui_.SetIcon(frame.id, iconId);
+}
+
+void Win32Host::SetTimer(HWND hwnd, UINT_PTR id, UINT ms) {
+  ui_.SetTimer(hwnd.id, id, ms);
+}
+
+void Win32Host::KillTimer(HWND hwnd, UINT_PTR id) {
+  ui_.KillTimer(hwnd.id, id);
+}
+
+void Win32Host::RunModalLoop(HWND dialog) {
+  ui_.RunModalLoop(dialog.id);
+}
+
+void Win32Host::EndModalLoop(HWND dialog) {
+  ui_.EndModalLoop(dialog.id);
+}
+
+void Win32Host::Run() {
+  ui_.Run();
+}
+
+void Win32Host::Quit() {
+  ui_.Quit();
+}
+
+int Win32Host::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
+  return ui_.ShowMessageBox(owner.id, text, caption, type);
+}
+
+std::optional<std::string> Win32Host::ChooseFile(HWND owner, const FileDialogSpec& request) {
+  return ui_.ChooseFile(owner.id,
+                        {request.save, request.title, request.filter, request.initialName});
+}
+
+void Win32Host::PrintSetup(HWND owner) {
+  ui_.PrintSetup(owner.id);
+}
+
+native::PrintRequest Win32Host::PagesOf(PrintJob& job) {
+  return {job.title, job.pageCount, [this, &job](int width, int height, int pageNumber) {
+            page_ = Surface(width, height, 0x00FFFFFF);
+            if (job.renderPage) job.renderPage(page_, pageNumber);
+            return ToPicture(page_);
+          }};
+}
+
+PrintOutcome Win32Host::Print(HWND owner, PrintJob& job, bool showDialog) {
+  switch (ui_.Print(owner.id, PagesOf(job), showDialog)) {
+  case native::PrintResult::Printed:
+    return PrintOutcome::Printed;
+  case native::PrintResult::Cancelled:
+    return PrintOutcome::Cancelled;
+  case native::PrintResult::NoPrinter:
+    return PrintOutcome::NoPrinter;
+  case native::PrintResult::Failed:
+    break;
+  }
+  return PrintOutcome::Failed;
+}
+
+void Win32Host::PrintPreview(HWND owner, PrintJob& job) {
+  ui_.PrintPreview(owner.id, PagesOf(job));
+}
+
+CRect Win32Host::GetWorkArea() const {
+  const native::Box b = ui_.WorkArea();
+  return CRect(b.left, b.top, b.right, b.bottom);
+}
+
+CPoint Win32Host::GetCursorPos() const {
+  const native::Extent p = ui_.CursorPos();
+  return CPoint(p.cx, p.cy);
+}
+
+bool Win32Host::IsKeyToggled(UINT virtualKey) const {
+  return ui_.IsKeyToggled(virtualKey);
+}
+
+int RunWin32Program(int argc, char** argv) {
+  Win32Host host;
+  AfxSetHost(&host);
+  const int result = AfxWinMain(argc, argv);
+  AfxSetHost(nullptr);
+  return result;
+}
+
+} // namespace platform::win32

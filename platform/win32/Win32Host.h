@@ -1,0 +1,77 @@
+// The host on the Win32 API itself: the framework's windows as native ones through the native
+// seam, and what the user does back as the framework's messages.
+#pragma once
+
+#include "platform/gdi/Surface.h"
+#include "platform/ui/Host.h"
+#include "platform/win32/IniProfileStore.h"
+#include "platform/win32/native/NativeUi.h"
+
+#include <map>
+
+namespace platform::win32 {
+
+class Win32Host final : public Host, private native::Events {
+public:
+  Win32Host();
+
+  void CreateWindow(HWND hwnd, const WindowSpec& request) override;
+  void DestroyWindow(HWND hwnd) override;
+  void ShowWindow(HWND hwnd, int showCommand) override;
+  void MoveWindow(HWND hwnd, const CRect& rect) override;
+  CRect GetWindowRect(HWND hwnd) const override;
+  CSize GetClientSize(HWND hwnd) const override;
+  CSize GetScrollBarSize(HWND hwnd) const override;
+  void SetWindowText(HWND hwnd, std::string_view text) override;
+  void EnableWindow(HWND hwnd, bool enable) override;
+  void SetFocus(HWND hwnd) override;
+
+  void RequestPaint(HWND hwnd) override;
+  void Present(HWND hwnd, const Surface& surface) override;
+  void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) override;
+
+  void SetCheck(HWND control, bool checked) override;
+  void SetProgress(HWND control, int lower, int upper, int pos) override;
+  void SetPicture(HWND control, const Surface& picture) override;
+
+  void SetMenu(HWND frame, const Menu* menu) override;
+  void EnableMenuItem(HWND frame, UINT id, bool enable) override;
+  void CheckMenuItem(HWND frame, UINT id, bool checked) override;
+  void SetToolBar(HWND frame, const ToolBarSpec& bar) override;
+  void EnableToolButton(HWND frame, UINT id, bool enable) override;
+  void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
+  void SetStatusText(HWND frame, int pane, std::string_view text) override;
+  void ShowBar(HWND frame, bool toolBar, bool show) override;
+  void ActivateChild(HWND frame, HWND child) override;
+  void SetIcon(HWND frame, int iconId) override;
+
+  void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) override;
+  void KillTimer(HWND hwnd, UINT_PTR id) override;
+
+  void RunModalLoop(HWND dialog) override;
+  void EndModalLoop(HWND dialog) override;
+  void Run() override;
+  void Quit() override;
+
+  int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) override;
+  std::optional<std::string> ChooseFile(HWND owner, const FileDialogSpec& request) override;
+  void PrintSetup(HWND owner) override;
+  PrintOutcome Print(HWND owner, PrintJob& job, bool showDialog) override;
+  void PrintPreview(HWND owner, PrintJob& job) override;
+  ProfileStore& Profile() override { return profile_; }
+  CRect GetWorkArea() const override;
+  CPoint GetCursorPos() const override;
+  bool IsKeyToggled(UINT virtualKey) const override;
+
+private:
+  bool Deliver(const native::Message& message) override;
+  void Idle() override;
+  native::PrintRequest PagesOf(PrintJob& job);
+
+  IniProfileStore profile_;
+  std::map<std::uint32_t, const DialogTemplate*> templates_; // each dialog's, for its controls
+  Surface page_;                                             // the page being printed
+  native::NativeUi ui_;
+};
+
+} // namespace platform::win32

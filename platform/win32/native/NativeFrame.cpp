@@ -1,0 +1,257 @@
+// The Win32 host's frames: the MDI area, menus, the comctl32 tool bar and status bar, icons.
+#include "platform/win32/native/NativeState.h"
+
+#include <algorithm>
+
+namespace platform::win32::native {
+
+HBITMAP MakeBitmap(const Picture& picture);
+
+namespace {
+
+constexpr UINT kSetMessageString = 0x0362;
+
+void DestroyMenuBar(Peer& frame) {
+  if (frame.menu) DestroyMenu(frame.menu);
+  frame.menu = nullptr;
+  frame.popups.clear();
+}
+
+} // namespace
+
+// Shown as far as the bar itself goes: the frame may still be hidden.
+bool BarShown(HWND bar) {
+  return bar && (GetWindowLongA(bar, GWL_STYLE) & WS_VISIBLE);
+}
+
+void NativeUi::Impl::LayoutFrame(Peer& frame) {
+  RECT client{};
+  GetClientRect(frame.hwnd, &client);
+  int top = 0;
+  int bottom = client.bottom;
+  if (BarShown(frame.toolBar)) {
+    SendMessageA(frame.toolBar, TB_AUTOSIZE, 0, 0);
+    RECT bar{};
+    GetWindowRect(frame.toolBar, &bar);
+    top = bar.bottom - bar.top;
+  }
+  if (BarShown(frame.statusBar)) {
+    SendMessageA(frame.statusBar, WM_SIZE, 0, 0);
+    RECT bar{};
+    GetWindowRect(frame.statusBar, &bar);
+    bottom -= bar.bottom - bar.top;
+  }
+  if (frame.mdiClient)
+    MoveWindow(frame.mdiClient, 0, top, client.right, std::max(bottom - top, 0), TRUE);
+}
+
+void NativeUi::Impl::MenuPopupOpened(WindowId frameId, HMENU popup) {
+  const Peer* frame = Find(frameId);
+  if (!frame) return;
+  // By its place in our menu: a maximised child's system menu shifts the bar's own numbering.
+  const auto it = std::ranges::find(frame->popups, popup);
+  if (it != frame->popups.end())
+    Deliver(frameId, WM_INITMENUPOPUP, 0, static_cast<LPARAM>(it - frame->popups.begin()));
+}
+
+bool NativeUi::Impl::FrameNotify(WindowId frameId, const NMHDR& header, LRESULT& result) {
+  Peer* frame = Find(frameId);
+  if (!frame) return false;
+  if (header.code == TTN_GETDISPINFOA) {
+    auto& info = reinterpret_cast<NMTTDISPINFOA&>(const_cast<NMHDR&>(header));
+    const auto at = std::ranges::find(frame->toolIds, static_cast<std::uint32_t>(header.idFrom));
+    if (at == frame->toolIds.end()) return false;
+    info.lpszText = const_cast<char*>(frame->tooltips[at - frame->toolIds.begin()].c_str());
+    result = 0;
+    return true;
+  }
+  if (header.code == TBN_HOTITEMCHANGE && header.hwndFrom == frame->toolBar) {
+    // The fly-by prompt: the command under the pointer, or the idle text once it has left.
+    const auto& hot = reinterpret_cast<const NMTBHOTITEM&>(header);
+    Deliver(frameId, kSetMessageString, (hot.dwFlags & HICF_LEAVING) ? 0 : hot.idNew, 0);
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+void NativeUi::SetMenu(WindowId frameId, const std::vector<MenuPopup>* menu) {
+  Peer* frame = impl_->FrameOf(frameId);
+  if (!frame) return;
+  HMENU bar = nullptr;
+  std::vector<HMENU> popups;
+  if (menu) {
+    bar = CreateMenu();
+    for (const MenuPopup& popup : *menu) {
+      const HMENU items = CreatePopupMenu();
+      for (const MenuEntry& item : popup.items) {
+        if (item.separator) {
+          AppendMenuA(items, MF_SEPARATOR, 0, nullptr);
+        } else {
+          AppendMenuA(items, MF_STRING | (item.grayed ? MF_GRAYED : 0), item.id, item.text.c_str());
+        }
+      }
+      AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), popup.text.c_str());
+      popups.push_back(items);
+    }
+  }
+  // Through the MDI area, which keeps a maximised child's buttons in the bar.
+  if (frame->mdiClient) {
+    SendMessageA(frame->mdiClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(bar), 0);
+    if (!bar) ::SetMenu(frame->hwnd, nullptr);
+  } else {
+    ::SetMenu(frame->hwnd, bar);
+  }
+  DrawMenuBar(frame->hwnd);
+  DestroyMenuBar(*frame);
+  frame->menu = bar;
+  frame->popups = std::move(popups);
+}
+
+void NativeUi::EnableMenuItem(WindowId frameId, std::uint32_t id, bool enable) {
+  const Peer* frame = impl_->FrameOf(frameId);
+  if (frame && frame->menu)
+    ::EnableMenuItem(frame->menu, id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+void NativeUi::CheckMenuItem(WindowId frameId, std::uint32_t id, bool checked) {
+  const Peer* frame = impl_->FrameOf(frameId);
+  if (frame && frame->menu)
+    ::CheckMenuItem(frame->menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void NativeUi::SetToolBar(WindowId frameId, const ToolBarRequest& request) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.FrameOf(frameId);
+  if (!frame) return;
+  if (frame->toolBar) ::DestroyWindow(frame->toolBar);
+  if (frame->images) ImageList_Destroy(frame->images);
+  frame->toolBar = CreateWindowExA(
+      0, TOOLBARCLASSNAMEA, nullptr,
+      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP, 0, 0, 0,
+      0, frame->hwnd, reinterpret_cast<HMENU>(0xE800), ui.instance, nullptr);
+  if (!frame->toolBar) return;
+  SendMessageA(frame->toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  const int w = request.buttonWidth;
+  const int h = request.buttonHeight;
+  frame->images = ImageList_Create(w, h, ILC_COLOR24, 4, 4);
+  if (request.strip.pixels) {
+    const HBITMAP strip = MakeBitmap(request.strip);
+    ImageList_Add(frame->images, strip, nullptr);
+    DeleteObject(strip);
+  }
+  SendMessageA(frame->toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(frame->images));
+  std::vector<TBBUTTON> buttons;
+  frame->toolIds.clear();
+  frame->tooltips.clear();
+  int image = 0;
+  for (const ToolButton& button : request.buttons) {
+    TBBUTTON b{};
+    if (button.id == 0) {
+      b.fsStyle = BTNS_SEP;
+    } else {
+      b.iBitmap = image++;
+      b.idCommand = static_cast<int>(button.id);
+      b.fsState = TBSTATE_ENABLED;
+      b.fsStyle = BTNS_BUTTON;
+      frame->toolIds.push_back(button.id);
+      frame->tooltips.push_back(button.tooltip);
+    }
+    buttons.push_back(b);
+  }
+  SendMessageA(frame->toolBar, TB_ADDBUTTONSA, buttons.size(),
+               reinterpret_cast<LPARAM>(buttons.data()));
+  ui.LayoutFrame(*frame);
+}
+
+void NativeUi::EnableToolButton(WindowId frameId, std::uint32_t id, bool enable) {
+  const Peer* frame = impl_->FrameOf(frameId);
+  if (frame && frame->toolBar)
+    SendMessageA(frame->toolBar, TB_ENABLEBUTTON, id, MAKELONG(enable, 0));
+}
+
+void NativeUi::SetStatusPanes(WindowId frameId, const std::vector<std::string>& panes) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.FrameOf(frameId);
+  if (!frame) return;
+  if (!frame->statusBar) {
+    frame->statusBar = CreateWindowExA(
+        0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBARS_SIZEGRIP, 0,
+        0, 0, 0, frame->hwnd, reinterpret_cast<HMENU>(0xE801), ui.instance, nullptr);
+  }
+  if (!frame->statusBar) return;
+  frame->statusPanes = panes;
+  // Each indicator as wide as its text, the first pane taking what is left.
+  const HDC dc = GetDC(frame->statusBar);
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(frame->statusBar, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  std::vector<int> widths;
+  for (std::size_t i = 1; i < panes.size(); ++i) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, panes[i].c_str(), static_cast<int>(panes[i].size()), &size);
+    widths.push_back(size.cx + 12);
+  }
+  if (old) SelectObject(dc, old);
+  ReleaseDC(frame->statusBar, dc);
+  RECT client{};
+  GetClientRect(frame->hwnd, &client);
+  std::vector<int> edges(panes.size());
+  int right = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  for (std::size_t i = panes.size(); i-- > 1;) {
+    edges[i] = right;
+    right -= widths[i - 1];
+  }
+  if (!edges.empty()) edges[0] = right;
+  if (!edges.empty()) edges.back() = -1;
+  SendMessageA(frame->statusBar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+  ui.LayoutFrame(*frame);
+}
+
+void NativeUi::SetStatusText(WindowId frameId, int pane, std::string_view text) {
+  const Peer* frame = impl_->FrameOf(frameId);
+  if (frame && frame->statusBar)
+    SendMessageA(frame->statusBar, SB_SETTEXTA, static_cast<WPARAM>(pane),
+                 reinterpret_cast<LPARAM>(std::string(text).c_str()));
+}
+
+void NativeUi::ShowBar(WindowId frameId, bool toolBar, bool show) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.FrameOf(frameId);
+  if (!frame) return;
+  const HWND bar = toolBar ? frame->toolBar : frame->statusBar;
+  if (!bar) return;
+  ShowWindow(bar, show ? SW_SHOW : SW_HIDE);
+  ui.LayoutFrame(*frame);
+}
+
+void NativeUi::ActivateChild(WindowId frameId, WindowId child) {
+  Impl& ui = *impl_;
+  const Peer* frame = ui.FrameOf(frameId);
+  const HWND hwnd = ui.Handle(child);
+  if (!frame || !frame->mdiClient || !hwnd) return;
+  ++ui.quietActivations;
+  SendMessageA(frame->mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0);
+  --ui.quietActivations;
+}
+
+void NativeUi::SetIcon(WindowId frameId, int iconId) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.Find(frameId);
+  if (!frame) return;
+  const auto load = [&](int metric) {
+    return static_cast<HICON>(LoadImageA(ui.instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                         GetSystemMetrics(metric), GetSystemMetrics(metric + 1),
+                                         LR_DEFAULTCOLOR));
+  };
+  const HICON big = load(SM_CXICON);
+  const HICON small = load(SM_CXSMICON);
+  if (!big && !small) return;
+  SendMessageA(frame->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageA(frame->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (frame->bigIcon) DestroyIcon(frame->bigIcon);
+  if (frame->smallIcon) DestroyIcon(frame->smallIcon);
+  frame->bigIcon = big;
+  frame->smallIcon = small;
+}
+
+} // namespace platform::win32::native

@@ -1,0 +1,143 @@
+// The Win32 host's loops: a real GetMessage loop feeding pre-translation, modal loops, timers.
+#include "platform/win32/native/NativeState.h"
+
+#include <algorithm>
+
+namespace platform::win32::native {
+namespace {
+
+// The framework's modifier flags of a key message (its lParam), from the keyboard's state now.
+constexpr LPARAM kShift = 0x1, kControl = 0x2, kAlt = 0x4;
+
+bool IsKey(UINT message) {
+  return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
+
+bool IsMouse(UINT message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+LPARAM KeyModifiers() {
+  const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+  return (down(VK_SHIFT) ? kShift : 0) | (down(VK_CONTROL) ? kControl : 0) |
+         (down(VK_MENU) ? kAlt : 0);
+}
+
+} // namespace
+
+bool NativeUi::Impl::PumpOne() {
+  MSG msg;
+  if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+    quit = true;
+    return false;
+  }
+  // Every key and mouse message passes the framework's pre-translation (and its message maps);
+  // what comes through the window procedures (paints, timers, commands) passes it there.
+  if (IsKey(msg.message) || IsMouse(msg.message)) {
+    if (const WindowId target = TargetOf(msg.hwnd)) {
+      Message message{target, msg.message, msg.wParam, msg.lParam};
+      if (IsKey(msg.message)) message.lParam = KeyModifiers();
+      if (events.Deliver(message)) return true;
+    }
+  }
+  Translate(msg);
+  return true;
+}
+
+void NativeUi::Impl::Translate(MSG& msg) {
+  if (!IsWindow(msg.hwnd) && msg.hwnd) return; // gone while pre-translation ran
+  const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  if (root) {
+    const Peer* top = Find(IdOf(root));
+    // Ctrl+F4, Ctrl+F6 and the child's system menu are the MDI area's own keys.
+    if (top && top->kind == Kind::Frame && top->mdiClient &&
+        TranslateMDISysAccel(top->mdiClient, &msg))
+      return;
+    // Tab and the arrows between a dialog's controls.
+    if (top && top->kind == Kind::Dialog && IsDialogMessageA(root, &msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
+
+void NativeUi::RunModalLoop(WindowId dialog) {
+  Impl& ui = *impl_;
+  if (ui.endedLoops.erase(dialog)) return; // ended before its loop began, or gone
+  ui.runningLoops.push_back(dialog);
+  bool idleDue = true;
+  while (!ui.endedLoops.count(dialog)) {
+    MSG peek;
+    if (!PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (idleDue) {
+        ui.events.Idle();
+        idleDue = false;
+      } else {
+        WaitMessage();
+      }
+      continue;
+    }
+    if (!ui.PumpOne()) {
+      PostQuitMessage(0); // the application's loop ends too
+      break;
+    }
+    idleDue = true;
+  }
+  ui.endedLoops.erase(dialog);
+  std::erase(ui.runningLoops, dialog);
+}
+
+void NativeUi::EndModalLoop(WindowId dialog) {
+  impl_->endedLoops.insert(dialog);
+  PostMessageA(nullptr, WM_NULL, 0, 0); // wakes the loop
+}
+
+void NativeUi::Run() {
+  Impl& ui = *impl_;
+  bool idleDue = true;
+  while (!ui.quit) {
+    MSG peek;
+    if (!PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (idleDue) {
+        ui.events.Idle();
+        idleDue = false;
+      } else {
+        WaitMessage();
+      }
+      continue;
+    }
+    if (!ui.PumpOne()) break;
+    idleDue = true;
+  }
+}
+
+void NativeUi::Quit() {
+  impl_->quit = true;
+  PostQuitMessage(0);
+}
+
+void NativeUi::SetTimer(WindowId id, std::uintptr_t timer, unsigned ms) {
+  if (const HWND hwnd = impl_->Handle(id)) ::SetTimer(hwnd, timer, ms, nullptr);
+}
+
+void NativeUi::KillTimer(WindowId id, std::uintptr_t timer) {
+  if (const HWND hwnd = impl_->Handle(id)) ::KillTimer(hwnd, timer);
+}
+
+bool NativeUi::IsKeyToggled(unsigned virtualKey) const {
+  return (GetKeyState(static_cast<int>(virtualKey)) & 1) != 0;
+}
+
+Box NativeUi::WorkArea() const {
+  RECT r{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+Extent NativeUi::CursorPos() const {
+  POINT p{};
+  GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+} // namespace platform::win32::native
