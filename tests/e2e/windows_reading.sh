@@ -1,0 +1,58 @@
+# The Windows build under wine: quorvel.exe starts with its splash and main window, a whole reading
+# goes through the four dialogs with the mouse and keys, and File Exit ends it with code 0.
+source "$(dirname "$0")/e2e-lib.sh"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+E2E_TIMEOUT=60 # wine starts its own services on the first run of a prefix
+start_xvfb
+exe=$QUORVEL
+QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
+start_program "$exe"
+wait_for "the splash" splash_id
+wait_window "Quorvel - \[Quorve1\]"
+screenshot "$E2E_WORK/started.png"
+E2E_TIMEOUT=20
+
+# click_control WINDOW X Y W H TEMPLATE_CX: the middle of a control given in dialog units, the
+# units measured from the dialog's client width against its template's.
+click_control() {
+  local id width
+  id=$(window_id "$1")
+  width=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {split($2, s, "x"); print s[1]}')
+  local x=$(((($2 * 2 + $4) * width) / (2 * $6)))
+  local y=$(((($3 * 2 + $5) * width) / (2 * $6)))
+  xdotool mousemove --window "$id" "$x" "$y" click 1
+}
+
+frame=$(window_id "Quorvel - \[Quorve1\]")
+wait_for "the splash to close" splash_gone
+# The tool bar's first button: under the menu bar, at the left.
+xdotool mousemove --window "$frame" 12 30 click 1
+wait_window "CHOOSE SUBJECT CARD"
+key Return
+wait_window "Quorvel" # "You must pick one to continue!"
+key Return
+wait_for "the refusal to close" window_gone "Quorvel"
+click_control "CHOOSE SUBJECT CARD" 134 26 49 10 374 # cups
+key Return
+wait_window "CHOOSE SUBJECT"
+click_control "CHOOSE SUBJECT" 21 9 33 10 266 # Page
+key Return
+wait_window "Shuffling..."
+screenshot "$E2E_WORK/shuffling.png"
+key Return
+for position in 1 2 3 4 5 6 7 8 9 10; do
+  wait_window "Interpretation"
+  shown=$(window_id "Interpretation")
+  key Return
+  wait_for "interpretation $position to close" bash -c \
+    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
+done
+window_gone "Interpretation" || fail "an eleventh interpretation"
+program_running || fail "the program ended during the reading"
+screenshot "$E2E_WORK/after-reading.png"
+
+# File, Exit from the keyboard; the program ends by itself, with code 0.
+key alt+f x # the menu's own loop takes the x from the queue once the menu is up
+wait_for "the program to end" program_ended
+wait "$PROGRAM_PID" || fail "exit code $?"
+echo PASS

@@ -1,0 +1,229 @@
+// The Win32 host's pieces that need no window system: dialog templates in the system's format,
+// and the ini profile.
+#include "platform/ui/Static.h"
+#include "platform/win32/DialogTemplateBytes.h"
+#include "platform/win32/IniProfileStore.h"
+#include "res/ResourceTables.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using platform::DialogTemplate;
+
+// Reads a DLGTEMPLATE back the way the dialog manager walks it.
+class TemplateReader {
+public:
+  explicit TemplateReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  std::uint16_t Word() {
+    const auto value = static_cast<std::uint16_t>(bytes_.at(at_) | (bytes_.at(at_ + 1) << 8));
+    at_ += 2;
+    return value;
+  }
+  std::uint32_t Dword() {
+    const std::uint32_t low = Word();
+    return low | (std::uint32_t{Word()} << 16);
+  }
+  std::string Text() {
+    std::string text;
+    for (std::uint16_t c = Word(); c != 0; c = Word())
+      text += static_cast<char>(c);
+    return text;
+  }
+  // A class or title: an ordinal (0xFFFF and a number) or a string.
+  std::string NameOrOrdinal() {
+    if (bytes_.at(at_) == 0xFF && bytes_.at(at_ + 1) == 0xFF) {
+      Word();
+      return "#" + std::to_string(Word());
+    }
+    return Text();
+  }
+  void AlignDword() { at_ = (at_ + 3) & ~std::size_t{3}; }
+  std::size_t Offset() const { return at_; }
+  std::size_t Size() const { return bytes_.size(); }
+
+private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t at_ = 0;
+};
+
+struct Item {
+  std::uint32_t style;
+  int x, y, cx, cy, id;
+  std::string className, title;
+};
+
+struct ReadTemplate {
+  std::uint32_t style;
+  int count, x, y, cx, cy;
+  std::string caption, font;
+  int fontSize;
+  std::vector<Item> items;
+};
+
+ReadTemplate Read(const std::vector<std::uint8_t>& bytes) {
+  TemplateReader in(bytes);
+  ReadTemplate t{};
+  t.style = in.Dword();
+  EXPECT_EQ(in.Dword(), 0u) << "extended style";
+  t.count = in.Word();
+  t.x = static_cast<std::int16_t>(in.Word());
+  t.y = static_cast<std::int16_t>(in.Word());
+  t.cx = static_cast<std::int16_t>(in.Word());
+  t.cy = static_cast<std::int16_t>(in.Word());
+  EXPECT_EQ(in.Word(), 0u) << "no menu";
+  EXPECT_EQ(in.Word(), 0u) << "the dialog class";
+  t.caption = in.Text();
+  if (t.style & platform::win32::DS_SETFONT) {
+    t.fontSize = in.Word();
+    t.font = in.Text();
+  }
+  for (int i = 0; i < t.count; ++i) {
+    in.AlignDword();
+    EXPECT_EQ(in.Offset() % 4, 0u);
+    Item item{};
+    item.style = in.Dword();
+    EXPECT_EQ(in.Dword(), 0u) << "item extended style";
+    item.x = static_cast<std::int16_t>(in.Word());
+    item.y = static_cast<std::int16_t>(in.Word());
+    item.cx = static_cast<std::int16_t>(in.Word());
+    item.cy = static_cast<std::int16_t>(in.Word());
+    item.id = static_cast<std::int16_t>(in.Word());
+    item.className = in.NameOrOrdinal();
+    item.title = in.NameOrOrdinal();
+    EXPECT_EQ(in.Word(), 0u) << "no creation data";
+    t.items.push_back(item);
+  }
+  EXPECT_EQ(in.Offset(), in.Size()) << "nothing after the last item";
+  return t;
+}
+
+const DialogTemplate& ProgramDialog(int id) {
+  for (const DialogTemplate& dialog : res::Dialogs()) {
+    if (dialog.id == id) return dialog;
+  }
+  throw std::runtime_error("no dialog " + std::to_string(id));
+}
+
+TEST(Win32DialogTemplate, EveryProgramDialogReadsBackWithItsUnitsFontAndControlsInOrder) {
+  for (const DialogTemplate& dialog : res::Dialogs()) {
+    SCOPED_TRACE(dialog.caption);
+    const ReadTemplate t = Read(platform::win32::DialogTemplateBytes(dialog));
+    EXPECT_EQ(t.caption, dialog.caption);
+    EXPECT_EQ(t.style, (dialog.style | platform::win32::DS_SETFONT) & ~WS_VISIBLE);
+    EXPECT_EQ(t.style & WS_VISIBLE, 0u) << "the framework shows it";
+    EXPECT_EQ(t.font, dialog.fontName);
+    EXPECT_EQ(t.fontSize, dialog.fontSize);
+    EXPECT_EQ((std::array{t.x, t.y, t.cx, t.cy}),
+              (std::array{dialog.x, dialog.y, dialog.cx, dialog.cy}));
+    ASSERT_EQ(t.items.size(), dialog.controls.size());
+    for (std::size_t i = 0; i < t.items.size(); ++i) {
+      const Item& item = t.items[i];
+      const platform::DialogControl& control = dialog.controls[i];
+      EXPECT_EQ(item.id, control.id);
+      EXPECT_EQ((std::array{item.x, item.y, item.cx, item.cy}),
+                (std::array{control.x, control.y, control.cx, control.cy}));
+      EXPECT_TRUE(item.style & WS_CHILD);
+    }
+  }
+}
+
+TEST(Win32DialogTemplate, ControlsGetTheSystemClassesAndRadioButtonsWaitForTheFramework) {
+  const ReadTemplate suit = Read(platform::win32::DialogTemplateBytes(ProgramDialog(IDD_SUIT)));
+  ASSERT_GE(suit.items.size(), 7u);
+  EXPECT_EQ(suit.items[0].className, "#128"); // button
+  EXPECT_EQ(suit.items[0].title, "OK");
+  // The radio buttons keep their other bits but never check themselves.
+  EXPECT_EQ(suit.items[1].title, "cups");
+  EXPECT_EQ(suit.items[1].style & 0xF, platform::win32::BS_RADIOBUTTON);
+  EXPECT_EQ(suit.items[1].style & BS_NOTIFY, BS_NOTIFY);
+  // A picture's static starts with no text; the framework gives it its picture.
+  EXPECT_EQ(suit.items[5].className, "#130");
+  EXPECT_EQ(suit.items[5].style & SS_TYPEMASK, SS_BITMAP);
+  EXPECT_EQ(suit.items[5].title, "");
+
+  const ReadTemplate shuffle =
+      Read(platform::win32::DialogTemplateBytes(ProgramDialog(IDD_SHUFFLE)));
+  EXPECT_EQ(shuffle.items.at(2).className, "msctls_progress32");
+  EXPECT_EQ(shuffle.items.at(3).title,
+            "Concentrate on the subject and the  question to be answered.");
+}
+
+// The profile ---------------------------------------------------------------------------------
+
+class Win32Profile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("quorvel-ini-" + std::to_string(std::random_device{}()));
+    path_ = (folder_ / "Quorvel" / "Quorvel.ini").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void WriteFile(const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  std::string ReadFile() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder_;
+  std::string path_;
+};
+
+TEST_F(Win32Profile, AMissingFileIsReadableAndEmptyAndWhatIsFlushedReadsBack) {
+  {
+    platform::win32::IniProfileStore store(path_);
+    EXPECT_TRUE(store.Readable());
+    EXPECT_EQ(store.GetString("Recent File List", "File1"), std::nullopt);
+    store.WriteString("Recent File List", "File1", "C:\\readings\\one.txt");
+    store.WriteString("Recent File List", "File2", "two = three");
+    store.WriteString("Settings", "PreviewPages", "1");
+    store.WriteString("Settings", "Gone", "x");
+    store.Remove("Settings", "Gone");
+    ASSERT_TRUE(store.Flush()); // the folder is made on the way
+  }
+  platform::win32::IniProfileStore again(path_);
+  EXPECT_TRUE(again.Readable());
+  EXPECT_EQ(again.GetString("Recent File List", "File1"), "C:\\readings\\one.txt");
+  EXPECT_EQ(again.GetString("Recent File List", "File2"), "two = three");
+  EXPECT_EQ(again.GetString("Settings", "PreviewPages"), "1");
+  EXPECT_EQ(again.GetString("Settings", "Gone"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
+}
+
+TEST_F(Win32Profile, AFileThatIsNoIniIsNeverWrittenOver) {
+  for (const std::string text : {"just some words\n", "[Section\nkey=value\n", "key=before\n"}) {
+    SCOPED_TRACE(text);
+    WriteFile(text);
+    platform::win32::IniProfileStore store(path_);
+    EXPECT_FALSE(store.Readable());
+    EXPECT_EQ(store.GetString("Section", "key"), std::nullopt);
+    store.WriteString("Recent File List", "File1", "a.txt");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadFile(), text);
+  }
+}
+
+TEST_F(Win32Profile, AValueWithALineBreakIsNotTakenSoTheFileStaysWhole) {
+  platform::win32::IniProfileStore store(path_);
+  store.WriteString("Recent File List", "File1", "a\nb");
+  store.WriteString("Recent File List", "File2", "ok.txt");
+  ASSERT_TRUE(store.Flush());
+  platform::win32::IniProfileStore again(path_);
+  EXPECT_TRUE(again.Readable());
+  EXPECT_EQ(again.GetString("Recent File List", "File1"), std::nullopt);
+  EXPECT_EQ(again.GetString("Recent File List", "File2"), "ok.txt");
+}
+
+} // namespace
