@@ -6,3 +6,5 @@ add_subdirectory(${QUORVEL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 foreach(lib gtest gtest_main gmock gmock_main)
   target_compile_options(${lib} PRIVATE -w) # not our sources: their warnings stay out of -Werror
 endforeach()
+# The build machine's GTest::gtest finds gmock's headers beside its own; so does this one.
+target_include_directories(gtest SYSTEM INTERFACE ${QUORVEL_GTEST_SOURCE}/googlemock/include)

@@ -6,6 +6,8 @@
 #include "platform/win32/DialogTemplateBytes.h"
 #include "platform/win32/Win32Program.h"
 
+#include <cstdlib>
+
 namespace platform::win32 {
 namespace {
 
@@ -39,9 +41,16 @@ native::Kind ToKind(WindowKind kind) {
   return native::Kind::Control;
 }
 
+// %APPDATA%\Quorvel\Quorvel.ini, or Quorvel.ini in the working folder without %APPDATA%.
+std::string ProfilePath() {
+  const char* appData = std::getenv("APPDATA");
+  if (!appData || !*appData) return "Quorvel.ini";
+  return std::string(appData) + "\\Quorvel\\Quorvel.ini";
+}
+
 } // namespace
 
-Win32Host::Win32Host() : profile_(IniProfileStore::DefaultPath()), ui_(*this) {}
+Win32Host::Win32Host() : profile_(ProfilePath()), ui_(*this) {}
 
 bool Win32Host::Deliver(const native::Message& m) {
   return AfxPumpMessage(MSG{HWND{m.window}, m.message, m.wParam, m.lParam});
@@ -269,6 +278,14 @@ CPoint Win32Host::GetCursorPos() const {
 
 bool Win32Host::IsKeyToggled(UINT virtualKey) const {
   return ui_.IsKeyToggled(virtualKey);
+}
+
+void Win32Host::SetToolTip(HWND hwnd, std::string_view text) {
+  ui_.SetToolTip(hwnd.id, text);
+}
+
+void Win32Host::SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) {
+  ui_.SetAccessibleText(hwnd.id, name, description);
 }
 
 int RunWin32Program(int argc, char** argv) {

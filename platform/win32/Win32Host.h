@@ -4,7 +4,7 @@
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Host.h"
-#include "platform/win32/IniProfileStore.h"
+#include "platform/ui/IniFileProfile.h"
 #include "platform/win32/native/NativeUi.h"
 
 #include <map>
@@ -62,13 +62,15 @@ public:
   CRect GetWorkArea() const override;
   CPoint GetCursorPos() const override;
   bool IsKeyToggled(UINT virtualKey) const override;
+  void SetToolTip(HWND hwnd, std::string_view text) override;
+  void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
   bool Deliver(const native::Message& message) override;
   void Idle() override;
   native::PrintRequest PagesOf(PrintJob& job);
 
-  IniProfileStore profile_;
+  IniFileProfile profile_;
   std::map<std::uint32_t, const DialogTemplate*> templates_; // each dialog's, for its controls
   Surface page_;                                             // the page being printed
   native::NativeUi ui_;

@@ -60,7 +60,9 @@ TEST_F(IniProfile, ValuesSurviveAReopenInAFolderMadeForThem) {
     store.Remove("Settings", "PreviewPages");
     EXPECT_TRUE(store.Flush());
   }
+#if !defined(_WIN32) // Windows keeps no POSIX modes: a folder under %APPDATA% is the user's own
   EXPECT_EQ(fs::status(PathIn("Quorvel")).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
   EXPECT_FALSE(fs::exists(path + ".new"));
   IniFileProfile again(path);
   EXPECT_TRUE(again.Readable());

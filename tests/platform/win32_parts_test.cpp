@@ -1,17 +1,11 @@
-// The Win32 host's pieces that need no window system: dialog templates in the system's format,
-// and the ini profile.
+// The Win32 host's piece that needs no window system: dialog templates in the system's format.
 #include "platform/ui/Static.h"
 #include "platform/win32/DialogTemplateBytes.h"
-#include "platform/win32/IniProfileStore.h"
 #include "res/ResourceTables.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -154,76 +148,6 @@ TEST(Win32DialogTemplate, ControlsGetTheSystemClassesAndRadioButtonsWaitForTheFr
   EXPECT_EQ(shuffle.items.at(2).className, "msctls_progress32");
   EXPECT_EQ(shuffle.items.at(3).title,
             "Concentrate on the subject and the  question to be answered.");
-}
-
-// The profile ---------------------------------------------------------------------------------
-
-class Win32Profile : public ::testing::Test {
-protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quorvel-ini-" + std::to_string(std::random_device{}()));
-    path_ = (folder_ / "Quorvel" / "Quorvel.ini").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  void WriteFile(const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path());
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::filesystem::path folder_;
-  std::string path_;
-};
-
-TEST_F(Win32Profile, AMissingFileIsReadableAndEmptyAndWhatIsFlushedReadsBack) {
-  {
-    platform::win32::IniProfileStore store(path_);
-    EXPECT_TRUE(store.Readable());
-    EXPECT_EQ(store.GetString("Recent File List", "File1"), std::nullopt);
-    store.WriteString("Recent File List", "File1", "C:\\readings\\one.txt");
-    store.WriteString("Recent File List", "File2", "two = three");
-    store.WriteString("Settings", "PreviewPages", "1");
-    store.WriteString("Settings", "Gone", "x");
-    store.Remove("Settings", "Gone");
-    ASSERT_TRUE(store.Flush()); // the folder is made on the way
-  }
-  platform::win32::IniProfileStore again(path_);
-  EXPECT_TRUE(again.Readable());
-  EXPECT_EQ(again.GetString("Recent File List", "File1"), "C:\\readings\\one.txt");
-  EXPECT_EQ(again.GetString("Recent File List", "File2"), "two = three");
-  EXPECT_EQ(again.GetString("Settings", "PreviewPages"), "1");
-  EXPECT_EQ(again.GetString("Settings", "Gone"), std::nullopt);
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
-}
-
-TEST_F(Win32Profile, AFileThatIsNoIniIsNeverWrittenOver) {
-  for (const std::string text : {"just some words\n", "[Section\nkey=value\n", "key=before\n"}) {
-    SCOPED_TRACE(text);
-    WriteFile(text);
-    platform::win32::IniProfileStore store(path_);
-    EXPECT_FALSE(store.Readable());
-    EXPECT_EQ(store.GetString("Section", "key"), std::nullopt);
-    store.WriteString("Recent File List", "File1", "a.txt");
-    EXPECT_FALSE(store.Flush());
-    EXPECT_EQ(ReadFile(), text);
-  }
-}
-
-TEST_F(Win32Profile, AValueWithALineBreakIsNotTakenSoTheFileStaysWhole) {
-  platform::win32::IniProfileStore store(path_);
-  store.WriteString("Recent File List", "File1", "a\nb");
-  store.WriteString("Recent File List", "File2", "ok.txt");
-  ASSERT_TRUE(store.Flush());
-  platform::win32::IniProfileStore again(path_);
-  EXPECT_TRUE(again.Readable());
-  EXPECT_EQ(again.GetString("Recent File List", "File1"), std::nullopt);
-  EXPECT_EQ(again.GetString("Recent File List", "File2"), "ok.txt");
 }
 
 } // namespace

@@ -54,6 +54,7 @@ public:
   bool painting = false;
   int quietActivations = 0;
   HGLOBAL printDevMode = nullptr, printDevNames = nullptr;
+  std::map<HWND, HWND> tips; // a tooltip control for each top-level window that has tips
 
   Peer* Find(WindowId id);
   const Peer* Find(WindowId id) const;

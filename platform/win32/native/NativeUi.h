@@ -159,6 +159,8 @@ public:
   Box WorkArea() const;
   Extent CursorPos() const;
   bool IsKeyToggled(unsigned virtualKey) const;
+  void SetToolTip(WindowId id, std::string_view text); // empty: none
+  void SetAccessibleText(WindowId id, std::string_view name, std::string_view description);
 
   class Impl;
 

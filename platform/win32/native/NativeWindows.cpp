@@ -1,6 +1,8 @@
 // The Win32 host's windows: classes, creation and destruction, and the framework's numbers.
 #include "platform/win32/native/NativeState.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 
 namespace platform::win32::native {
@@ -38,6 +40,7 @@ NativeUi::Impl& TheImpl() {
 
 NativeUi::Impl::Impl(Events& sink) : events(sink), instance(GetModuleHandleA(nullptr)) {
   theImpl = this;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessibility services
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
   Register(instance, kFrameClass, FrameProc, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
@@ -62,6 +65,7 @@ NativeUi::Impl::~Impl() {
   if (printDevMode) GlobalFree(printDevMode);
   if (printDevNames) GlobalFree(printDevNames);
   theImpl = nullptr;
+  CoUninitialize();
 }
 
 Peer* NativeUi::Impl::Find(WindowId id) {
