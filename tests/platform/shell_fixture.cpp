@@ -6,6 +6,7 @@
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WinMain.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -280,10 +281,12 @@ std::vector<std::string> ShellTest::ChildTitles() const {
 std::string ShellTest::PathInFolder(const std::string& name) {
   if (folder_.empty()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ =
-        (std::filesystem::temp_directory_path() / ("quorvel-shell-" + std::string(info->name()) +
-                                                   "-" + std::to_string(std::random_device{}())))
-            .string();
+    // One folder, even for a case of a parameterised test ("Name/0").
+    std::string test = info->name();
+    std::ranges::replace(test, '/', '-');
+    folder_ = (std::filesystem::temp_directory_path() /
+               ("quorvel-shell-" + test + "-" + std::to_string(std::random_device{}())))
+                  .string();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
