@@ -31,6 +31,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND QUORVEL_WX)
     VERBATIM)
   add_custom_target(quorvel_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
   install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+elseif(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/WindowsPackage.cmake)
 endif()
 
 include(CPack)

@@ -14,3 +14,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 ctest --preset windows
+
+# The package: the exe, the read-me and the licence, nothing else.
+cmake --build --preset windows --target package
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+zip="build/windows/quorvel-$version-win64.zip"
+expected="LICENSE README.txt quorvel.exe"
+listed=$(cmake -E tar tf "$zip" | sort | xargs)
+if [ "$listed" != "$expected" ]; then
+  echo "$zip holds: $listed (expected: $expected)" >&2
+  exit 1
+fi
