@@ -70,11 +70,14 @@ void DrawFool(cairo_t* cr) {
   // A red feather in his cap, the staff and bundle over his shoulder, the white rose.
   Limb(cr, {{64, 54}, {70, 46}, {76, 42}}, 1.6, {210, 50, 40});
   Limb(cr, {{80, 70}, {100, 42}}, 1.8, kWood);
-  EllipsePath(cr, 101, 47, 5, 6);
+  // The wallet, tied to the staff's end and hanging from it.
+  cairo_move_to(cr, 99, 44);
+  cairo_curve_to(cr, 92, 50, 94, 60, 101, 60);
+  cairo_curve_to(cr, 108, 60, 110, 50, 102, 44);
+  cairo_close_path(cr);
   Ink(cr, {200, 70, 50});
+  Limb(cr, {{98, 46}, {103, 46}}, 1.2, kGold);
   Flower(cr, {54, 94}, 3.2, {255, 255, 255});
-  for (const Pt& f : {Pt{50, 104}, Pt{72, 102}, Pt{62, 90}})
-    Flower(cr, f, 2, {230, 190, 60}, {200, 60, 40});
 }
 
 void DrawMagician(cairo_t* cr) {
