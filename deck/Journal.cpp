@@ -171,7 +171,10 @@ bool Append(const std::filesystem::path& file, const Reading& reading) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   if (error) return false;
   // A cut-off line before it stays a line of its own, to be skipped, rather than spoil this one.
-  const std::string line = (EndsInsideALine(file) ? "\n" : "") + Encode(reading) + "\n";
+  // Appended piece by piece: "literal" + std::string trips GCC 12's false -Wrestrict at -O3.
+  std::string line = EndsInsideALine(file) ? "\n" : "";
+  line += Encode(reading);
+  line += '\n';
   std::FILE* out = std::fopen(file.string().c_str(), "ab");
   if (!out) return false;
   // A buffer that holds the whole line, so it leaves in one write at the flush.

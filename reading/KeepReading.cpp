@@ -13,6 +13,10 @@ std::string KeepReading(const CCardDeck& deck) {
   const journal::Reading reading =
       journal::FromDeck(deck, platform::AfxGetCRuntime().time(), platform::AfxGetProductVersion());
   if (!file.empty() && journal::Append(file, reading)) return {};
-  return "This reading could not be kept in the journal" +
-         (file.empty() ? std::string(".") : " " + file.string() + ".");
+  std::string message = "This reading could not be kept in the journal";
+  if (!file.empty()) {
+    message += ' '; // appended, not " " + ...: GCC 12's false -Wrestrict at -O3
+    message += file.string();
+  }
+  return message + ".";
 }

@@ -12,5 +12,5 @@ scripts/ci/valgrind.sh
 scripts/ci/fuzz.sh
 scripts/ci/windows.sh
 scripts/ci/package.sh
-scripts/ci/clang.sh
+scripts/ci/release-builds.sh
 scripts/ci/asan.sh
