@@ -5,8 +5,6 @@
 
 namespace platform::win32::native {
 
-HBITMAP MakeBitmap(const Picture& picture);
-
 namespace {
 
 constexpr UINT kSetMessageString = 0x0362;

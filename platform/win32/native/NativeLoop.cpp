@@ -65,24 +65,8 @@ void NativeUi::RunModalLoop(WindowId dialog) {
   Impl& ui = *impl_;
   if (ui.endedLoops.erase(dialog)) return; // ended before its loop began, or gone
   ui.runningLoops.push_back(dialog);
-  bool idleDue = true;
-  while (!ui.endedLoops.count(dialog)) {
-    MSG peek;
-    if (!PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
-      if (idleDue) {
-        ui.events.Idle();
-        idleDue = false;
-      } else {
-        WaitMessage();
-      }
-      continue;
-    }
-    if (!ui.PumpOne()) {
-      PostQuitMessage(0); // the application's loop ends too
-      break;
-    }
-    idleDue = true;
-  }
+  if (!ui.Loop([&] { return ui.endedLoops.contains(dialog); }))
+    PostQuitMessage(0); // the application's loop ends too
   ui.endedLoops.erase(dialog);
   std::erase(ui.runningLoops, dialog);
 }
@@ -94,21 +78,7 @@ void NativeUi::EndModalLoop(WindowId dialog) {
 
 void NativeUi::Run() {
   Impl& ui = *impl_;
-  bool idleDue = true;
-  while (!ui.quit) {
-    MSG peek;
-    if (!PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
-      if (idleDue) {
-        ui.events.Idle();
-        idleDue = false;
-      } else {
-        WaitMessage();
-      }
-      continue;
-    }
-    if (!ui.PumpOne()) break;
-    idleDue = true;
-  }
+  ui.Loop([&] { return ui.quit; });
 }
 
 void NativeUi::Quit() {

@@ -5,15 +5,31 @@
 
 namespace platform::win32::native {
 
-HBITMAP MakeBitmap(const Picture& picture) {
-  // 24 bits: the common controls take a 32-bit picture's unused byte for transparency.
+BITMAPINFO TopDownInfo(int width, int height, int bitsPerPixel) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height; // top-down, as the surface's rows are
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+void ShowPicture(HDC dc, int x, int y, int width, int height, const Picture& picture) {
+  const BITMAPINFO info = TopDownInfo(picture.width, picture.height, 32);
+  if (width == picture.width && height == picture.height) {
+    SetDIBitsToDevice(dc, x, y, picture.width, picture.height, 0, 0, 0, picture.height,
+                      picture.pixels, &info, DIB_RGB_COLORS);
+    return;
+  }
+  SetStretchBltMode(dc, HALFTONE);
+  StretchDIBits(dc, x, y, width, height, 0, 0, picture.width, picture.height, picture.pixels, &info,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
+HBITMAP MakeBitmap(const Picture& picture) {
+  const BITMAPINFO info = TopDownInfo(picture.width, picture.height, 24);
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap || !bits) return bitmap;

@@ -68,15 +68,8 @@ bool NativeUi::Impl::PaintFromSurface(HWND hwnd, WindowId id) {
   GetClientRect(hwnd, &client);
   int shownWidth = 0, shownHeight = 0;
   if (peer && !peer->pixels.empty()) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = peer->width;
-    info.bmiHeader.biHeight = -peer->height; // top-down, as the surface's rows are
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, peer->width, peer->height, 0, 0, 0, peer->height,
-                      peer->pixels.data(), &info, DIB_RGB_COLORS);
+    ShowPicture(dc, 0, 0, peer->width, peer->height,
+                Picture{peer->width, peer->height, peer->pixels.data()});
     shownWidth = peer->width;
     shownHeight = peer->height;
   }

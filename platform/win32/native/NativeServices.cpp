@@ -24,22 +24,15 @@ std::string FilterList(const std::string& name) {
   return list;
 }
 
-void BlitPage(HDC dc, int x, int y, int width, int height, const Picture& page) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = page.width;
-  info.bmiHeader.biHeight = -page.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  if (width == page.width && height == page.height) {
-    SetDIBitsToDevice(dc, x, y, page.width, page.height, 0, 0, 0, page.height, page.pixels, &info,
-                      DIB_RGB_COLORS);
-  } else {
-    SetStretchBltMode(dc, HALFTONE);
-    StretchDIBits(dc, x, y, width, height, 0, 0, page.width, page.height, page.pixels, &info,
-                  DIB_RGB_COLORS, SRCCOPY);
-  }
+// The print dialog's record with the printer chosen last, if any.
+PRINTDLGA PrintRecord(const NativeUi::Impl& ui, HWND owner, DWORD flags) {
+  PRINTDLGA dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.hDevMode = ui.printDevMode;
+  dialog.hDevNames = ui.printDevNames;
+  dialog.Flags = flags;
+  return dialog;
 }
 
 } // namespace
@@ -71,12 +64,7 @@ std::optional<std::string> NativeUi::ChooseFile(WindowId owner, const FileReques
 
 void NativeUi::PrintSetup(WindowId owner) {
   Impl& ui = *impl_;
-  PRINTDLGA dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = ui.OwnerOf(owner);
-  dialog.hDevMode = ui.printDevMode;
-  dialog.hDevNames = ui.printDevNames;
-  dialog.Flags = PD_PRINTSETUP;
+  PRINTDLGA dialog = PrintRecord(ui, ui.OwnerOf(owner), PD_PRINTSETUP);
   if (PrintDlgA(&dialog)) {
     ui.printDevMode = dialog.hDevMode;
     ui.printDevNames = dialog.hDevNames;
@@ -87,13 +75,10 @@ void NativeUi::PrintSetup(WindowId owner) {
 
 PrintResult NativeUi::Print(WindowId owner, const PrintRequest& job, bool showDialog) {
   Impl& ui = *impl_;
-  PRINTDLGA dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = ui.OwnerOf(owner);
-  dialog.hDevMode = ui.printDevMode;
-  dialog.hDevNames = ui.printDevNames;
-  dialog.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE |
-                 (showDialog ? 0 : PD_RETURNDEFAULT);
+  PRINTDLGA dialog =
+      PrintRecord(ui, ui.OwnerOf(owner),
+                  PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE |
+                      (showDialog ? 0 : PD_RETURNDEFAULT));
   if (!showDialog) dialog.hDevMode = dialog.hDevNames = nullptr; // PD_RETURNDEFAULT wants none
   if (!PrintDlgA(&dialog)) {
     const DWORD error = CommDlgExtendedError();
@@ -121,7 +106,7 @@ PrintResult NativeUi::Print(WindowId owner, const PrintRequest& job, bool showDi
     ok = StartPage(printer) > 0;
     if (!ok) break;
     const Picture picture = job.renderPage(width, height, page);
-    BlitPage(printer, 0, 0, picture.width, picture.height, picture);
+    ShowPicture(printer, 0, 0, picture.width, picture.height, picture);
     ok = EndPage(printer) > 0;
   }
   if (ok) {
@@ -169,7 +154,7 @@ void NativeUi::PrintPreview(WindowId owner, const PrintRequest& job) {
           std::min((client.right - 20.0) / shown->width, (client.bottom - 20.0) / shown->height);
       const int w = std::max(static_cast<int>(shown->width * scale), 1);
       const int h = std::max(static_cast<int>(shown->height * scale), 1);
-      BlitPage(dc, (client.right - w) / 2, (client.bottom - h) / 2, w, h, *shown);
+      ShowPicture(dc, (client.right - w) / 2, (client.bottom - h) / 2, w, h, *shown);
       EndPaint(hwnd, &ps);
       return 0;
     }
@@ -192,7 +177,11 @@ void NativeUi::PrintPreview(WindowId owner, const PrintRequest& job) {
   InvalidateRect(preview, nullptr, TRUE);
   if (top) EnableWindow(top, FALSE);
   MSG msg;
-  while (IsWindow(preview) && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (IsWindow(preview)) {
+    if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+      PostQuitMessage(0); // the application's loop hears of the end too
+      break;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

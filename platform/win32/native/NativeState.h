@@ -81,8 +81,37 @@ public:
 
   // The message loop: one queued message through pre-translation, then to its window.
   bool PumpOne(); // false once WM_QUIT has come
+  // Messages until `done` holds, the framework's idle work whenever the queue runs dry; false
+  // when WM_QUIT came first.
+  template <typename Done> bool Loop(Done done);
   void Translate(MSG& msg);
 };
+
+// A top-down DIB's header for a picture of this size.
+BITMAPINFO TopDownInfo(int width, int height, int bitsPerPixel);
+// Shows a picture at (x, y): unscaled, or stretched when width x height is another size.
+void ShowPicture(HDC dc, int x, int y, int width, int height, const Picture& picture);
+// A 24-bit bitmap of a picture, for the controls (which read a 32-bit one's spare byte as alpha).
+HBITMAP MakeBitmap(const Picture& picture);
+
+template <typename Done> bool NativeUi::Impl::Loop(Done done) {
+  bool idleDue = true;
+  while (!done()) {
+    MSG peek;
+    if (!PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (idleDue) {
+        events.Idle();
+        idleDue = false;
+      } else {
+        WaitMessage();
+      }
+      continue;
+    }
+    if (!PumpOne()) return false;
+    idleDue = true;
+  }
+  return true;
+}
 
 // The Impl whose windows are on the screen (one per process).
 NativeUi::Impl& TheImpl();
