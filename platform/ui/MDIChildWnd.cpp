@@ -11,6 +11,7 @@
 const platform::MessageMap* CMDIChildWnd::GetThisMessageMap() {
   static constexpr std::array kEntries = {
       ON_WM_DESTROY<&CMDIChildWnd::OnDestroy>(),
+      ON_MESSAGE<&CMDIChildWnd::OnSysCommand>(WM_SYSCOMMAND),
   };
   static const platform::MessageMap map{CFrameWnd::GetThisMessageMap(), kEntries};
   return &map;
@@ -79,4 +80,22 @@ void CMDIChildWnd::OnUpdateFrameMenu() {
 
 void CMDIChildWnd::OnDestroy() {
   if (CMDIFrameWnd* frame = GetMDIFrame()) frame->RemoveMDIChild(this);
+}
+
+LRESULT CMDIChildWnd::OnSysCommand(WPARAM command, LPARAM) {
+  CMDIFrameWnd* frame = GetMDIFrame();
+  switch (command & 0xFFF0) {
+  case SC_CLOSE:
+    SendMessage(WM_CLOSE);
+    break;
+  case SC_NEXTWINDOW:
+    if (frame) frame->MDINext();
+    break;
+  case SC_PREVWINDOW:
+    if (frame) frame->MDIPrev();
+    break;
+  default:
+    break;
+  }
+  return 0;
 }

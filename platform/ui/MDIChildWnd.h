@@ -31,6 +31,8 @@ protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void PreCreatePeer(platform::WindowSpec& request) const override;
   void OnDestroy();
+  // The child's system commands: closing goes the way of the close box, WM_CLOSE.
+  LRESULT OnSysCommand(WPARAM command, LPARAM);
 
 private:
   bool maximized_ = false;

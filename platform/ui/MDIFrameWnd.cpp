@@ -51,6 +51,40 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
   if (m_hWnd) platform::AfxGetHost().ActivateChild(m_hWnd, child ? child->m_hWnd : HWND{});
 }
 
+void CMDIFrameWnd::MDINext() {
+  ActivateNeighbour(1);
+}
+
+void CMDIFrameWnd::MDIPrev() {
+  ActivateNeighbour(-1);
+}
+
+void CMDIFrameWnd::ActivateNeighbour(int step) {
+  const auto it = std::ranges::find(children_, active_);
+  if (it == children_.end() || children_.size() < 2) return;
+  const auto count = static_cast<std::ptrdiff_t>(children_.size());
+  const std::ptrdiff_t at = ((it - children_.begin()) + step + count) % count;
+  MDIActivate(children_[static_cast<std::size_t>(at)]);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+  return CFrameWnd::PreTranslateMessage(msg) || TranslateMDISysAccel(*msg);
+}
+
+BOOL CMDIFrameWnd::TranslateMDISysAccel(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return FALSE;
+  // A disabled frame (a modal dialog is up) takes no keys; Alt makes them other keys.
+  if (!active_ || !IsWindowEnabled() || !(msg.lParam & KF_CONTROL) || (msg.lParam & KF_ALT))
+    return FALSE;
+  const bool shift = (msg.lParam & KF_SHIFT) != 0;
+  WPARAM command = 0;
+  if (msg.wParam == VK_F4 && !shift) command = SC_CLOSE;
+  if (msg.wParam == VK_F6 || msg.wParam == VK_TAB) command = shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
+  if (command == 0) return FALSE;
+  active_->SendMessage(WM_SYSCOMMAND, command);
+  return TRUE;
+}
+
 LRESULT CMDIFrameWnd::OnMDIActivate(WPARAM wParam, LPARAM) {
   auto* child =
       dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(HWND{static_cast<std::uint32_t>(wParam)}));

@@ -18,6 +18,13 @@ public:
   void MDIActivate(CMDIChildWnd* child);
   // The children, oldest first.
   const std::vector<CMDIChildWnd*>& GetMDIChildren() const { return children_; }
+  // Activates the child after the active one (or before it), round the list of children.
+  void MDINext();
+  void MDIPrev();
+
+  // After the frame's accelerators, the MDI children's own keys: Ctrl+F4 closes the active child,
+  // Ctrl+F6 and Ctrl+Tab go to the next one, with Shift to the one before.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   CDocument* GetActiveDocument() override;
   CFrameWnd* GetActiveFrame() override;
@@ -39,6 +46,8 @@ protected:
 
 private:
   void SetActive(CMDIChildWnd* child);
+  void ActivateNeighbour(int step);
+  BOOL TranslateMDISysAccel(const MSG& msg);
 
   std::vector<CMDIChildWnd*> children_;
   std::vector<CMDIChildWnd*> activation_; // least recently active first

@@ -3,27 +3,43 @@
 
 #include "platform/ui/Dispatch.h"
 
+#include <wx/iconbndl.h>
+
 namespace platform::wx {
 
-ChildWindow::ChildWindow(wxMDIParentFrame* parent, HWND hwnd, const wxString& title,
+ChildWindow::ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
                          std::function<void(HWND)> activated)
-    : wxMDIChildFrame(parent, wxID_ANY, title), hwnd_(hwnd) {
+    : wxAuiMDIChildFrame(parent, wxID_ANY, title), hwnd_(hwnd), activated_(std::move(activated)) {
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
-    AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});
+    if (activated_) AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});
   });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     const wxSize client = GetClientSize();
-    AfxPumpMessage(MSG{hwnd_, WM_SIZE, 2, (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16)});
+    const LPARAM size = (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16);
+    if (activated_) AfxPumpMessage(MSG{hwnd_, WM_SIZE, 2, size});
     e.Skip(); // wx fits the view into the page
   });
-  Bind(wxEVT_ACTIVATE, [this, activated = std::move(activated)](wxActivateEvent& e) {
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
     e.Skip(); // wx keeps the notebook's state
-    if (e.GetActive()) activated(hwnd_);
+    if (e.GetActive() && activated_) activated_(hwnd_);
   });
   // The main frame's status bar shows the prompts, whichever bar the menu came from.
   Bind(wxEVT_MENU_HIGHLIGHT,
        [parent](wxMenuEvent& e) { parent->GetEventHandler()->ProcessEvent(e); });
+}
+
+void ChildWindow::SetIcons(const wxIconBundle& icons) {
+  wxAuiMDIParentFrame* frame = GetMDIParentFrame();
+  wxAuiNotebook* tabs = frame ? frame->GetClientWindow() : nullptr;
+  const int page = tabs ? tabs->GetPageIndex(this) : wxNOT_FOUND;
+  if (page == wxNOT_FOUND) return;
+  // wxAUI asks for the theme's small icon size, which may be one the bundle doesn't have.
+  const wxIcon small =
+      icons.GetIcon(FromDIP(wxSize(16, 16)), wxIconBundle::FALLBACK_NEAREST_LARGER);
+  wxBitmap picture;
+  if (small.IsOk()) picture.CopyFromIcon(small);
+  tabs->SetPageBitmap(static_cast<size_t>(page), picture);
 }
 
 } // namespace platform::wx

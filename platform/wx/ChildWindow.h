@@ -1,22 +1,31 @@
-// An MDIChild: a document window inside the main frame (a notebook page on GTK, always
-// maximised). Its close box and size come back as messages; activations go to `activated`.
+// An MDIChild: a document window inside the main frame (a tab of its notebook, always maximised).
+// Its tab's close button and its size come back as messages; activations go to `activated`.
 #pragma once
 
 #include "platform/base/Types.h"
 
 #include <functional>
 
-#include <wx/mdi.h>
+// wxAUI's headers test the build settings, which they do not include themselves.
+#include <wx/defs.h>
+
+#include <wx/aui/tabmdi.h>
 
 namespace platform::wx {
 
-class ChildWindow : public wxMDIChildFrame {
+class ChildWindow : public wxAuiMDIChildFrame {
 public:
-  ChildWindow(wxMDIParentFrame* parent, HWND hwnd, const wxString& title,
+  ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
               std::function<void(HWND)> activated);
+
+  // The tab shows the small picture of the icon.
+  void SetIcons(const wxIconBundle& icons) override;
+  // Nothing more is reported: the framework and the host are gone.
+  void Detach() { activated_ = nullptr; }
 
 private:
   HWND hwnd_;
+  std::function<void(HWND)> activated_; // empty once detached
 };
 
 } // namespace platform::wx

@@ -1,27 +1,38 @@
 // The MDIFrame: the main frame with its menu bar, tool bar and status bar.
 #include "platform/wx/FrameWindow.h"
 
-#include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/ChildWindow.h"
+#include "platform/wx/DockedToolBar.h"
 #include "platform/wx/MenuBarBuilder.h"
-#include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/toolbar.h>
 
 namespace platform::wx {
 namespace {
+
 constexpr WPARAM HTMENU = 5;
-}
+
+// Every spread window's tab has a close button of its own.
+constexpr long kTabStyle =
+    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+
+} // namespace
 
 FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxMDIParentFrame(nullptr, wxID_ANY, title, pos, size,
-                       wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+    : wxAuiMDIParentFrame(nullptr, wxID_ANY, title, pos, size,
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       hwnd_(hwnd) {
   // The framework shows the prompts; wx must not write them into the status bar itself.
   SetStatusBarPane(-1);
+  GetClientWindow()->SetWindowStyleFlag(kTabStyle);
+  // The tool bar docks around the spread windows, which take the rest of the frame.
+  docking_.SetManagedWindow(this);
+  docking_.AddPane(GetClientWindow(),
+                   wxAuiPaneInfo().Name("spreads").CenterPane().PaneBorder(false));
+  docking_.Update();
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
     Pump(WM_CLOSE);
@@ -39,8 +50,21 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   Bind(wxEVT_MENU_HIGHLIGHT,
        [this](wxMenuEvent& e) { Pump(WM_SETMESSAGESTRING, CommandOf(e.GetMenuId())); });
   Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent&) { Pump(WM_SETMESSAGESTRING, 0); });
-  Bind(wxEVT_TOOL_ENTER,
-       [this](wxCommandEvent& e) { Pump(WM_SETMESSAGESTRING, CommandOf(e.GetSelection())); });
+}
+
+FrameWindow::~FrameWindow() {
+  // Spread windows still here (the loop ended before they went) go first: wxAUI's children reach
+  // back to their frame as they go.
+  wxAuiNotebook* tabs = GetClientWindow();
+  for (size_t page = 0; page < tabs->GetPageCount(); ++page) {
+    if (auto* child = dynamic_cast<ChildWindow*>(tabs->GetPage(page))) child->Detach();
+  }
+  while (tabs->GetPageCount() > 0) {
+    wxWindow* page = tabs->GetPage(0);
+    tabs->RemovePage(0);
+    delete page; // now, not later as wxAUI deletes its pages: the frame's end is under way
+  }
+  docking_.UnInit();
 }
 
 void FrameWindow::Pump(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -101,36 +125,22 @@ void FrameWindow::CheckMenuItem(UINT id, bool checked) {
 }
 
 void FrameWindow::RealiseToolBar(const ToolBarSpec& request) {
-  wxToolBar* bar = GetToolBar();
-  if (bar) {
-    bar->ClearTools();
+  const bool made = toolBar_ == nullptr;
+  if (made) {
+    toolBar_ = new DockedToolBar(
+        this, [this](int wxId) { Pump(WM_SETMESSAGESTRING, wxId ? CommandOf(wxId) : 0); });
+  }
+  toolBar_->SetButtons(request, [this](UINT command) { return ids_.WxIdOf(command); });
+  if (made) {
+    docking_.AddPane(toolBar_, wxAuiPaneInfo().Name("toolbar").ToolbarPane().Top());
   } else {
-    bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    docking_.GetPane(toolBar_).BestSize(toolBar_->GetBestSize());
   }
-  bar->SetToolBitmapSize(wxSize(request.buttonWidth, request.buttonHeight));
-  int picture = 0;
-  for (const auto& button : request.buttons) {
-    if (button.id == 0) {
-      bar->AddSeparator();
-      continue;
-    }
-    wxBitmap bitmap;
-    if (request.picture) {
-      const int x = picture * request.buttonWidth;
-      const wxImage image = ImageFromSurface(
-          *request.picture, CRect(x, 0, x + request.buttonWidth, request.buttonHeight));
-      if (image.IsOk()) bitmap = wxBitmap(image, 24);
-    }
-    ++picture;
-    if (!bitmap.IsOk()) bitmap = wxBitmap(request.buttonWidth, request.buttonHeight, 24);
-    bar->AddTool(ids_.WxIdOf(button.id), wxString(), bitmap, ToWx(button.tooltip));
-  }
-  bar->Realize();
+  docking_.Update();
 }
 
 void FrameWindow::EnableToolButton(UINT id, bool enable) {
-  const auto wxId = ids_.Find(id);
-  if (wxToolBar* bar = GetToolBar(); bar && wxId) bar->EnableTool(*wxId, enable);
+  if (const auto wxId = ids_.Find(id); toolBar_ && wxId) toolBar_->EnableButton(*wxId, enable);
 }
 
 void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {
@@ -160,10 +170,32 @@ void FrameWindow::ShowPaneText(int pane, std::string_view text) {
 }
 
 void FrameWindow::ShowBar(bool toolBar, bool show) {
-  wxWindow* bar = toolBar ? static_cast<wxWindow*>(GetToolBar()) : GetStatusBar();
+  if (toolBar) {
+    if (!toolBar_) return;
+    wxAuiPaneInfo& pane = docking_.GetPane(toolBar_);
+    if (pane.IsShown() == show) return;
+    pane.Show(show);
+    docking_.Update();
+    return;
+  }
+  wxStatusBar* bar = GetStatusBar();
   if (!bar || bar->IsShown() == show) return;
   bar->Show(show);
   SendSizeEvent();
+}
+
+void FrameWindow::GiveKeyboardBack() {
+  // Without a window manager nobody else gives the keyboard back, and without a focused window
+  // of ours GTK hands the keys to nobody.
+  CallAfter([this] {
+    if (!IsShown() || !IsEnabled()) return;
+    if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
+    // The page shown, not wxAUI's active child, which may be one on its way out.
+    wxWindow* child = GetClientWindow()->GetCurrentPage();
+    wxWindow* target = child && !child->GetChildren().empty() ? child->GetChildren().front()
+                                                              : static_cast<wxWindow*>(toolBar_);
+    if (target && FindFocus() != target) target->SetFocus();
+  });
 }
 
 } // namespace platform::wx

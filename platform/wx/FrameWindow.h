@@ -1,20 +1,30 @@
-// The MDIFrame: the main frame with its menu bar (the active window's), tool bar and status bar.
+// The MDIFrame: the main frame with its menu bar (the active window's), a dockable tool bar, the
+// spread windows as closable tabs, and the status bar.
 // Menus, tool buttons and their prompts come back to the framework as messages to this frame.
 #pragma once
 
 #include "platform/ui/Host.h"
 #include "platform/wx/CommandIds.h"
+#include "platform/wx/EdgeDocking.h"
 
 #include <optional>
 #include <set>
 
-#include <wx/mdi.h>
+// wxAUI's headers test the build settings, which they do not include themselves.
+#include <wx/defs.h>
+
+#include <wx/aui/tabmdi.h>
 
 namespace platform::wx {
 
-class FrameWindow : public wxMDIParentFrame {
+class DockedToolBar;
+
+class FrameWindow : public wxAuiMDIParentFrame {
 public:
   FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size);
+  ~FrameWindow() override;
+  FrameWindow(const FrameWindow&) = delete;
+  FrameWindow& operator=(const FrameWindow&) = delete;
 
   void SetMenu(const Menu* menu);
   void EnableMenuItem(UINT id, bool enable);
@@ -24,6 +34,10 @@ public:
   void SetStatusPanes(const std::vector<std::string>& panes);
   void ShowPaneText(int pane, std::string_view text);
   void ShowBar(bool toolBar, bool show);
+  // Gives the keyboard to the active spread window, or to the frame's own area when none is
+  // open, unless a dialog has it or the frame is disabled. Later, not now: the window that
+  // holds it may be on its way out.
+  void GiveKeyboardBack();
 
 private:
   void Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -36,6 +50,8 @@ private:
   std::optional<Menu> menu_; // what the menu bar shows, to skip rebuilding an equal one
   std::set<UINT> checkable_; // items the framework has checked or unchecked
   CommandIds ids_;
+  EdgeDocking docking_;
+  DockedToolBar* toolBar_ = nullptr; // a child window: wx deletes it with the frame
 };
 
 } // namespace platform::wx

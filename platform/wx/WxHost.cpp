@@ -79,7 +79,7 @@ wxWindow* WxHost::Window(HWND hwnd) const {
 
 FrameWindow* WxHost::FrameOf(HWND hwnd) const {
   wxWindow* window = Window(hwnd);
-  if (auto* child = dynamic_cast<wxMDIChildFrame*>(window)) window = child->GetMDIParent();
+  if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(window)) window = child->GetMDIParentFrame();
   for (; window; window = window->GetParent()) {
     if (auto* frame = dynamic_cast<FrameWindow*>(window)) return frame;
   }
@@ -88,7 +88,7 @@ FrameWindow* WxHost::FrameOf(HWND hwnd) const {
 
 wxWindow* WxHost::Owner(HWND hwnd) const {
   wxWindow* window = Window(hwnd);
-  if (auto* child = dynamic_cast<wxMDIChildFrame*>(window)) window = child->GetMDIParent();
+  if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(window)) window = child->GetMDIParentFrame();
   return window ? wxGetTopLevelParent(window) : nullptr;
 }
 
@@ -123,7 +123,8 @@ wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
                            request.rect.IsRectEmpty() ? area.GetSize() : size);
   }
   case WindowKind::MDIChild: {
-    auto* frame = dynamic_cast<wxMDIParentFrame*>(parent ? wxGetTopLevelParent(parent) : nullptr);
+    auto* frame =
+        dynamic_cast<wxAuiMDIParentFrame*>(parent ? wxGetTopLevelParent(parent) : nullptr);
     if (!frame) return nullptr;
     QuietActivations quiet(quietActivations_);
     auto* child = new ChildWindow(frame, hwnd, title, [this](HWND h) { ChildActivated(h); });
@@ -186,15 +187,22 @@ void WxHost::DestroyWindow(HWND hwnd) {
     // wx deletes top-level windows once their pending events are done.
     peer.window->Destroy();
     // The keyboard goes back to the owner, as nobody else gives it back without a window manager.
-    if (peer.kind == WindowKind::Dialog && owner && owner->IsShown()) owner->Raise();
+    if (peer.kind == WindowKind::Dialog && owner && owner->IsShown()) {
+      owner->Raise();
+      if (auto* frame = dynamic_cast<FrameWindow*>(owner)) frame->GiveKeyboardBack();
+    }
     return;
   }
   // A child may be the one whose event is being handled: it goes on the next turn of the loop,
   // unless its parent has taken it along by then.
   if (peer.kind != WindowKind::MDIChild) peer.window->Hide();
+  auto* child = dynamic_cast<wxAuiMDIChildFrame*>(peer.window);
+  wxWeakRef<wxWindow> frameRef(child ? child->GetMDIParentFrame() : nullptr);
   wxWeakRef<wxWindow> ref(peer.window);
-  wxTheApp->CallAfter([ref] {
+  wxTheApp->CallAfter([ref, frameRef] {
     if (wxWindow* window = ref.get()) window->Destroy();
+    // A closed spread window may have had the keyboard.
+    if (auto* frame = dynamic_cast<FrameWindow*>(frameRef.get())) frame->GiveKeyboardBack();
   });
 }
 
@@ -358,7 +366,7 @@ void WxHost::ShowBar(HWND frame, bool toolBar, bool show) {
 }
 
 void WxHost::ActivateChild(HWND, HWND child) {
-  auto* window = dynamic_cast<wxMDIChildFrame*>(Window(child));
+  auto* window = dynamic_cast<wxAuiMDIChildFrame*>(Window(child));
   if (!window) return;
   QuietActivations quiet(quietActivations_);
   activeChild_ = child;
@@ -372,8 +380,8 @@ void WxHost::ChildActivated(HWND child) {
   }
   // The user switched pages: the frame learns which child is active now.
   activeChild_ = child;
-  auto* window = dynamic_cast<wxMDIChildFrame*>(Window(child));
-  const auto frame = window ? TargetOf(window->GetMDIParent()) : std::nullopt;
+  auto* window = dynamic_cast<wxAuiMDIChildFrame*>(Window(child));
+  const auto frame = window ? TargetOf(window->GetMDIParentFrame()) : std::nullopt;
   if (frame) AfxPumpMessage(MSG{frame->first, WM_MDIACTIVATE, child.id, 0});
 }
 

@@ -119,6 +119,59 @@ TEST_F(RunningTest, MenusFollowTheActiveSpreadWindow) {
   });
 }
 
+TEST_F(RunningTest, SpreadWindowsHaveTheirOwnKeysToMoveOnAndToClose) {
+  RunProgram({"--nosplash"}, [&] {
+    host().PressKey(ActiveView(), 'N', KF_CONTROL);
+    host().PressKey(ActiveView(), 'N', KF_CONTROL);
+    const std::vector<HWND> spreads = Spreads();
+    ASSERT_EQ(spreads.size(), 3u);
+    struct Step {
+      UINT key;
+      LPARAM modifiers;
+      std::size_t active; // which spread is active afterwards
+    };
+    const Step steps[] = {
+        {VK_F6, KF_CONTROL, 0},            // the next one, round from the last
+        {VK_TAB, KF_CONTROL, 1},           // the same
+        {VK_F6, KF_CONTROL | KF_SHIFT, 0}, // the one before
+        {VK_TAB, KF_CONTROL | KF_SHIFT, 2},
+        {VK_F6, 0, 2},                   // the pane key of the accelerators: nothing
+        {VK_F6, KF_CONTROL | KF_ALT, 2}, // not the MDI key
+    };
+    for (const auto& [key, modifiers, active] : steps) {
+      SCOPED_TRACE(testing::Message() << "key " << key << " modifiers " << modifiers);
+      host().PressKey(ActiveView(), key, modifiers);
+      EXPECT_EQ(host().ActiveChild(MainFrame()), spreads[active]);
+    }
+    // Ctrl+F4 closes the active one as its close box does; the one active before takes over.
+    host().PressKey(ActiveView(), VK_F4, KF_CONTROL);
+    EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1", "Quorve2"));
+    EXPECT_EQ(host().ActiveChild(MainFrame()), spreads[0]);
+    host().PressKey(ActiveView(), VK_F4, KF_CONTROL);
+    host().PressKey(ActiveView(), VK_F4, KF_CONTROL);
+    EXPECT_TRUE(Spreads().empty());
+    EXPECT_EQ(Main().menu, MenuOf(IDR_MAINFRAME));
+    EXPECT_EQ(host().IsToolButtonEnabled(MainFrame(), ID_DO_READING), false);
+    // Nothing left to close: the main frame stays.
+    host().PressKey(MainFrame(), VK_F4, KF_CONTROL);
+    EXPECT_TRUE(host().Exists(MainFrame()));
+  });
+}
+
+TEST_F(RunningTest, TheSpreadKeysWaitWhileADialogRuns) {
+  RunProgram({"--nosplash"}, [&] {
+    const HWND spread = Spreads().front();
+    host().ExpectModal("About Quorvel", [&](platform::HeadlessHost& h, HWND dialog) {
+      h.PressKey(spread, VK_F4, KF_CONTROL);
+      h.PressKey(dialog, VK_F4, KF_CONTROL);
+      EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1"));
+      h.ClickControl(dialog, IDOK);
+    });
+    host().Command(MainFrame(), ID_APP_ABOUT);
+    EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1"));
+  });
+}
+
 TEST_F(RunningTest, OnlyTheBarTogglesAreCheckItemsOnEitherMenu) {
   // Every item of every popup, opened as a person opens them: a host shows a check box on the
   // items it is told a check state for, so only the bar toggles may be told one.

@@ -1,0 +1,58 @@
+// Tool bars dock along the inner edges of the managed frame.
+#include "platform/wx/EdgeDocking.h"
+
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <array>
+#include <utility>
+
+namespace platform::wx {
+namespace {
+
+constexpr int kEdgeStrip = 24; // pixels along each inner edge that dock a dragged tool bar
+
+bool Dockable(const wxAuiPaneInfo& pane, int side) {
+  switch (side) {
+  case wxAUI_DOCK_LEFT:
+    return pane.IsLeftDockable();
+  case wxAUI_DOCK_RIGHT:
+    return pane.IsRightDockable();
+  case wxAUI_DOCK_TOP:
+    return pane.IsTopDockable();
+  default:
+    return pane.IsBottomDockable();
+  }
+}
+
+} // namespace
+
+bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) {
+  wxWindow* frame = GetManagedWindow();
+  if (!frame || !newPos.IsToolbar() || !newPos.IsFloating())
+    return wxAuiManager::ProcessDockResult(target, newPos);
+  const wxPoint at = frame->ScreenToClient(wxGetMousePosition());
+  const wxSize size = frame->GetClientSize();
+  // The nearest edge whose strip holds the pointer.
+  const std::array<std::pair<int, int>, 4> distances = {{
+      {wxAUI_DOCK_LEFT, at.x},
+      {wxAUI_DOCK_RIGHT, size.x - 1 - at.x},
+      {wxAUI_DOCK_TOP, at.y},
+      {wxAUI_DOCK_BOTTOM, size.y - 1 - at.y},
+  }};
+  const int strip = frame->FromDIP(kEdgeStrip);
+  int side = 0;
+  int nearest = strip;
+  for (const auto& [edge, distance] : distances) {
+    if (distance >= 0 && distance < nearest && Dockable(newPos, edge)) {
+      side = edge;
+      nearest = distance;
+    }
+  }
+  if (side == 0) return wxAuiManager::ProcessDockResult(target, newPos);
+  wxAuiPaneInfo docked = newPos;
+  docked.Dock().Direction(side).Row(0).Position(0);
+  return wxAuiManager::ProcessDockResult(target, docked);
+}
+
+} // namespace platform::wx
