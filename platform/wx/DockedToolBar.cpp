@@ -32,16 +32,18 @@ void DockedToolBar::SetButtons(const ToolBarSpec& request, const std::function<i
       AddSeparator();
       continue;
     }
-    wxBitmap bitmap;
+    wxImage image;
     if (request.picture) {
       const int x = picture * request.buttonWidth;
-      const wxImage image = ImageFromSurface(
-          *request.picture, CRect(x, 0, x + request.buttonWidth, request.buttonHeight));
-      if (image.IsOk()) bitmap = wxBitmap(image, 24);
+      image = ImageFromSurface(*request.picture,
+                               CRect(x, 0, x + request.buttonWidth, request.buttonHeight));
     }
     ++picture;
-    if (!bitmap.IsOk()) bitmap = wxBitmap(request.buttonWidth, request.buttonHeight, 24);
-    AddTool(wxIdOf(button.id), wxString(), bitmap, ToWx(button.tooltip));
+    if (!image.IsOk()) image = wxImage(request.buttonWidth, request.buttonHeight);
+    // Greyed in grey: a plain disabled picture keeps a tint of its colours.
+    AddTool(wxIdOf(button.id), wxString(), wxBitmap(image, 24),
+            wxBitmap(image.ConvertToGreyscale().ConvertToDisabled(), 24), wxITEM_NORMAL,
+            ToWx(button.tooltip), wxString(), nullptr);
   }
   Realize();
 }

@@ -243,6 +243,7 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     // The keyboard goes to the frame (without a window manager nobody else gives it), and the
     // popups it owns (the splash) stay above it, without taking the keyboard back.
     window->Raise();
+    static_cast<FrameWindow*>(window)->GiveKeyboardBack();
     for (const auto& [id, other] : peers_) {
       if (other.kind != WindowKind::Popup || !other.window->IsShown()) continue;
       if (GdkWindow* native = gtk_widget_get_window(other.window->GetHandle())) {
@@ -371,6 +372,8 @@ void WxHost::ActivateChild(HWND, HWND child) {
   QuietActivations quiet(quietActivations_);
   activeChild_ = child;
   window->Activate();
+  if (auto* frame = dynamic_cast<FrameWindow*>(window->GetMDIParentFrame()))
+    frame->GiveKeyboardBack();
 }
 
 void WxHost::ChildActivated(HWND child) {

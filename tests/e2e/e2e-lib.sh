@@ -106,8 +106,9 @@ start_accessibility() {
   fi
   unset NO_AT_BRIDGE
 }
-# The system's own Python, which has the GObject bindings (a pyenv or venv one may not).
-menu_items() { /usr/bin/python3 "$E2E_DIR/menu_items.py" "$@"; }
+# accessible items|showing|focused PROGRAM [NAME]: see accessible.py. The system's own Python,
+# which has the GObject bindings (a pyenv or venv one may not).
+accessible() { /usr/bin/python3 "$E2E_DIR/accessible.py" "$@"; }
 
 key() { xdotool key --clearmodifiers "$@"; }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
@@ -115,5 +116,22 @@ click_at() { xdotool mousemove "$1" "$2" click 1; }
 screenshot() { import -window root "$1"; }
 # crop IMAGE WxH+X+Y OUT
 crop() { convert "$1" -crop "$2" +repage "$3"; }
+# colourfulness IMAGE WxH+X+Y: the highest colour saturation (0 to 1) in that part of IMAGE; a
+# greyed tool button has none.
+colourfulness() {
+  convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate +channel \
+    -format '%[fx:maxima]' info:
+}
+# red_box IMAGE WxH+X+Y: "X Y W H", on the screen, of the strong red pixels in that part of
+# IMAGE (the About button's question mark, where nothing else is red); fails if there are none.
+red_box() {
+  local box origin=${2#*+}
+  box=$(convert "$1" -crop "$2" +repage -fx 'r > 0.6 && g < 0.35 && b < 0.35' \
+    -format '%@' info: 2>/dev/null)
+  awk -v box="$box" -v ox="${origin%%+*}" -v oy="${origin#*+}" 'BEGIN {
+    if (split(box, p, /[x+]/) != 4 || p[1] == 0) exit 1
+    print ox + p[3], oy + p[4], p[1], p[2]
+  }'
+}
 # differing_pixels A B: how many pixels differ (0 for the same picture).
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
