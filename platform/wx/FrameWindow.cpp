@@ -132,7 +132,10 @@ void FrameWindow::RealiseToolBar(const ToolBarSpec& request) {
   }
   toolBar_->SetButtons(request, [this](UINT command) { return ids_.WxIdOf(command); });
   if (made) {
-    docking_.AddPane(toolBar_, wxAuiPaneInfo().Name("toolbar").ToolbarPane().Top());
+    // No close box when it floats: the bar is shown and hidden by the framework alone, whose
+    // View menu keeps its check mark.
+    docking_.AddPane(toolBar_,
+                     wxAuiPaneInfo().Name("toolbar").ToolbarPane().Top().CloseButton(false));
   } else {
     docking_.GetPane(toolBar_).BestSize(toolBar_->GetBestSize());
   }
