@@ -9,7 +9,9 @@ namespace platform::wx {
 
 ChildWindow::ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
                          std::function<void(HWND)> activated)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, title), hwnd_(hwnd), activated_(std::move(activated)) {
+    : hwnd_(hwnd), activated_(std::move(activated)) {
+  // Made in two steps, so that wx's calls during its making reach this class's overrides.
+  Create(parent, wxID_ANY, title);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
     if (activated_) AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});

@@ -22,6 +22,11 @@ public:
   void SetIcons(const wxIconBundle& icons) override;
   // Nothing more is reported: the framework and the host are gone.
   void Detach() { activated_ = nullptr; }
+#ifdef __WXGTK__
+  // A frame in name only, realised as the panel it is (as GTK's own MDI children are): a frame's
+  // realisation would take its widget for a GTK window.
+  void GTKHandleRealized() override { wxWindow::GTKHandleRealized(); }
+#endif
 
 private:
   HWND hwnd_;

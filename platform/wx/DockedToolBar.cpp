@@ -12,11 +12,14 @@ DockedToolBar::DockedToolBar(wxWindow* parent, std::function<void(int)> hovered)
       hovered_(std::move(hovered)) {
   // wxAUI's bar shows tooltips but sends no word of the pointer passing over a button, which
   // the framework needs for its status prompts.
-  Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-    const wxAuiToolBarItem* item = FindToolByPosition(e.GetX(), e.GetY());
-    Hover(item && item->GetKind() != wxITEM_SEPARATOR ? item->GetId() : 0);
-    e.Skip();
-  });
+  // The pointer may come in without moving on (a jump), so entering counts as moving.
+  for (const auto type : {wxEVT_MOTION, wxEVT_ENTER_WINDOW}) {
+    Bind(type, [this](wxMouseEvent& e) {
+      const wxAuiToolBarItem* item = FindToolByPosition(e.GetX(), e.GetY());
+      Hover(item && item->GetKind() != wxITEM_SEPARATOR ? item->GetId() : 0);
+      e.Skip();
+    });
+  }
   Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
     Hover(0);
     e.Skip();
