@@ -135,3 +135,30 @@ red_box() {
 }
 # differing_pixels A B: how many pixels differ (0 for the same picture).
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# choose_subject_and_shuffle: the suit and court dialogs answered with the mouse (Cups, then the
+# Page) and the shuffle closed with Enter, as a person goes through the start of a reading.
+choose_subject_and_shuffle() {
+  wait_window "CHOOSE SUBJECT CARD"
+  xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
+  key Return
+  wait_window "CHOOSE SUBJECT"
+  xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
+  key Return
+  wait_window "Shuffling..."
+  key Return
+}
+
+# close_interpretations [COMMAND...]: each of the ten interpretations, once drawn, closed with
+# Enter; COMMAND runs first with the position's number while its box shows.
+close_interpretations() {
+  local position shown
+  for position in 1 2 3 4 5 6 7 8 9 10; do
+    wait_window "Interpretation"
+    shown=$(window_id "Interpretation")
+    [ $# -eq 0 ] || "$@" "$position"
+    key Return
+    wait_for "interpretation $position to close" bash -c \
+      "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
+  done
+}

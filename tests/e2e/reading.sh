@@ -13,20 +13,8 @@ wait_window "Quorvel" # "You must pick one to continue!"
 xdotool windowfocus --sync "$(window_id Quorvel)"
 key Return
 wait_for "the refusal to close" window_gone "Quorvel"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
-key Return
-wait_window "CHOOSE SUBJECT"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
-key Return
-wait_window "Shuffling..."
-key Return
-for position in 1 2 3 4 5 6 7 8 9 10; do
-  wait_window "Interpretation"
-  shown=$(window_id "Interpretation")
-  key Return
-  wait_for "interpretation $position to close" bash -c \
-    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
-done
+choose_subject_and_shuffle
+close_interpretations
 window_gone "Interpretation" || fail "an eleventh interpretation"
 program_running || fail "the program ended"
 screenshot "$E2E_WORK/after-reading.png"

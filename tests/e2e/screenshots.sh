@@ -8,22 +8,10 @@ wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | gr
 start_program --nosplash
 wait_window "Quorvel - \[Quorve1\]"
 xdotool mousemove --window "$(window_id "Quorvel - \[Quorve1\]")" 22 45 click 1 # the first tool
-wait_window "CHOOSE SUBJECT CARD"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
-key Return
-wait_window "CHOOSE SUBJECT"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
-key Return
-wait_window "Shuffling..."
-key Return
-for position in 1 2 3 4 5 6 7 8 9 10; do
-  wait_window "Interpretation"
-  shown=$(window_id "Interpretation")
-  [ "$position" != 3 ] || screenshot "$OUT/reading.png"
-  key Return
-  wait_for "interpretation $position to close" bash -c \
-    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
-done
+choose_subject_and_shuffle
+# shoot_third POSITION: the reading's picture while the third position is explained.
+shoot_third() { [ "$1" != 3 ] || screenshot "$OUT/reading.png"; }
+close_interpretations shoot_third
 wait_for "the spread to be painted" window_drawn "Quorvel - \[Quorve1\]"
 screenshot "$OUT/spread.png"
 echo PASS
