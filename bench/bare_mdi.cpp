@@ -16,10 +16,18 @@ struct Block {
   int x, y;
 };
 constexpr std::array<Block, 12> kBlocks = {{
-    {"160.bmp", 1000, 1000}, {"195.bmp", 1010, 1010}, {"249.bmp", 960, 1040},
-    {"185.bmp", 1000, 770},  {"229.bmp", 1000, 1230}, {"205.bmp", 1200, 1000},
-    {"171.bmp", 800, 1000},  {"216.bmp", 1450, 1315}, {"222.bmp", 1450, 1105},
-    {"167.bmp", 1450, 895},  {"210.bmp", 1450, 685},  {"195.bmp", 1010, 1010},
+    {"160.bmp", 1000, 1000},
+    {"195.bmp", 1010, 1010},
+    {"249.bmp", 960, 1040},
+    {"185.bmp", 1000, 770},
+    {"229.bmp", 1000, 1230},
+    {"205.bmp", 1200, 1000},
+    {"171.bmp", 800, 1000},
+    {"216.bmp", 1450, 1315},
+    {"222.bmp", 1450, 1105},
+    {"167.bmp", 1450, 895},
+    {"210.bmp", 1450, 685},
+    {"195.bmp", 1010, 1010},
 }};
 
 class Canvas : public wxScrolledCanvas {
@@ -56,8 +64,10 @@ public:
     tools->Realize();
     CreateStatusBar(4);
     SetStatusText("Ready");
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewChild(); }, wxID_NEW);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { NewChild(); }, wxID_NEW);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     SetSize(wxDisplay(0u).GetClientArea());
     NewChild();
   }

@@ -65,8 +65,7 @@ Outcome Follow(const Watch& watch, Clock::time_point start) {
         const XRectangle& r = damage.area;
         if (out.mapped >= 0 && out.drawn < 0 && Inside(mappedArea, r.x, r.y, r.width, r.height))
           out.drawn = now;
-      } else if (event.type == MapNotify && out.mapped < 0 &&
-                 !event.xmap.override_redirect) {
+      } else if (event.type == MapNotify && out.mapped < 0 && !event.xmap.override_redirect) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(watch.display, event.xmap.window, &attributes)) {
           out.mapped = now;
@@ -119,15 +118,21 @@ int main(int argc, char** argv) {
   int commandAt = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--quiet" && i + 1 < argc) quietMs = std::atof(argv[++i]);
-    else if (arg == "--timeout" && i + 1 < argc) timeoutMs = std::atof(argv[++i]);
-    else if (arg == "--detach") detach = true;
-    else if (arg == "--until-drawn") untilDrawn = true;
-    else if (arg == "--uncover") uncover = true;
+    if (arg == "--quiet" && i + 1 < argc)
+      quietMs = std::atof(argv[++i]);
+    else if (arg == "--timeout" && i + 1 < argc)
+      timeoutMs = std::atof(argv[++i]);
+    else if (arg == "--detach")
+      detach = true;
+    else if (arg == "--until-drawn")
+      untilDrawn = true;
+    else if (arg == "--uncover")
+      uncover = true;
     else if (arg == "--") {
       commandAt = i + 1;
       break;
-    } else return Usage();
+    } else
+      return Usage();
   }
   if (uncover == (commandAt > 0 && commandAt < argc)) return Usage();
 
@@ -152,10 +157,10 @@ int main(int argc, char** argv) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
-    cover = XCreateWindow(display, root, 0, 0, DisplayWidth(display, DefaultScreen(display)),
-                          DisplayHeight(display, DefaultScreen(display)), 0, CopyFromParent,
-                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
-                          &attributes);
+    cover =
+        XCreateWindow(display, root, 0, 0, DisplayWidth(display, DefaultScreen(display)),
+                      DisplayHeight(display, DefaultScreen(display)), 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
     XMapRaised(display, cover);
   }
   XSync(display, False);
