@@ -51,6 +51,7 @@ inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 inline constexpr UINT WM_NCLBUTTONUP = 0x00A2;
@@ -104,6 +105,9 @@ inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
+// Why WM_SHOWWINDOW comes when the window did not ask: covered by another, or uncovered again.
+inline constexpr LPARAM SW_OTHERZOOM = 2;
+inline constexpr LPARAM SW_OTHERUNZOOM = 4;
 
 // Dialog results and message-box types.
 inline constexpr int IDOK = 1;

@@ -72,6 +72,8 @@ protected:
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void PreCreatePeer(platform::WindowSpec& request) const override;
+  // A frame is covered by its bars and its client: nothing of its own shows.
+  bool HasOwnPicture() const override { return false; }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Frames live on the heap and go with their windows; the main frame ends the application.
   void PostNcDestroy() override;

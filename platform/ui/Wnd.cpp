@@ -151,6 +151,14 @@ LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_SIZE:
     Invalidate(TRUE);
     break;
+  case WM_SHOWWINDOW:
+    if (lParam == SW_OTHERZOOM) {
+      // Covered: nothing of it shows, so its pixels go; a new surface is erased when it paints.
+      backing_.reset();
+    } else if (lParam == SW_OTHERUNZOOM) {
+      Invalidate(TRUE);
+    }
+    break;
   default:
     break;
   }
@@ -172,6 +180,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
     DestroyWindow();
     return 0;
   case WM_PAINT:
+    if (!HasOwnPicture()) {
+      invalid_ = false;
+      erasePending_ = false;
+      return 0;
+    }
     BeginPaint();
     EndPaint();
     return 0;

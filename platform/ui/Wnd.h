@@ -107,6 +107,9 @@ protected:
   virtual void PreCreatePeer(platform::WindowSpec& request) const;
   // The colour an erase fills with, or none for a window that never erases.
   virtual std::optional<COLORREF> GetBackgroundColor() const { return RGB(255, 255, 255); }
+  // Whether anything of the window's own shows; one that is all bars and children paints nothing
+  // by default and keeps no surface.
+  virtual bool HasOwnPicture() const { return true; }
 
 private:
   void ClampScroll(int bar);

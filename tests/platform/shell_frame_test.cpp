@@ -47,6 +47,28 @@ TEST_F(ShellTest, MenuBarIsTheActiveChildsTemplateMenuAndTheFramesWithoutOne) {
   });
 }
 
+// Frames are all bars and client windows: their paints keep no surface of their own, while the
+// view inside still gets its picture.
+TEST_F(ShellTest, FramesPaintNothingOfTheirOwnAndTheViewDoes) {
+  RunApp({}, [&] {
+    host.RunPending();
+    const HWND child = host.ActiveChild(MainHwnd());
+    const auto views = host.FindWindows(WindowKind::View, child);
+    ASSERT_EQ(views.size(), 1u);
+    Main().Invalidate();
+    Main().UpdateWindow();
+    CWnd* childFrame = CWnd::FromHandle(child);
+    childFrame->Invalidate();
+    childFrame->UpdateWindow();
+    EXPECT_FALSE(Main().IsInvalid());
+    EXPECT_FALSE(childFrame->IsInvalid());
+    EXPECT_EQ(Main().GetBackingSurface(), nullptr);
+    EXPECT_EQ(childFrame->GetBackingSurface(), nullptr);
+    ASSERT_NE(CWnd::FromHandle(views[0])->GetBackingSurface(), nullptr);
+    EXPECT_NE(host.Screen(views[0]), nullptr);
+  });
+}
+
 TEST_F(ShellTest, TheReadingButtonIsGreyWithoutAWindowAndTheOtherStaysAvailable) {
   RunApp({}, [&] {
     EXPECT_EQ(host.IsToolButtonEnabled(MainHwnd(), ID_DO_READING), true);

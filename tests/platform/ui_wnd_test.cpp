@@ -179,6 +179,32 @@ TEST_P(InvalidateTest, ErasingFillsTheBackgroundAndNotErasingKeepsOldPixels) {
 INSTANTIATE_TEST_SUITE_P(Both, InvalidateTest,
                          testing::Values(EraseCase{TRUE, kGreen}, EraseCase{FALSE, kRed}));
 
+// Behind another window nothing of it shows: its pixels go, and once uncovered it is painted
+// again on an erased surface, even if the last request while covered did not ask to erase.
+TEST_F(WndTest, CoveredWindowKeepsNoPixelsAndIsPaintedErasedWhenUncovered) {
+  DotWnd wnd;
+  ASSERT_TRUE(wnd.Make(0, 0, 8, 6, WS_POPUP | WS_VISIBLE));
+  host.RunPending();
+  ASSERT_NE(wnd.GetBackingSurface(), nullptr);
+
+  wnd.SendMessage(WM_SHOWWINDOW, FALSE, SW_OTHERZOOM);
+  EXPECT_EQ(wnd.GetBackingSurface(), nullptr);
+  EXPECT_TRUE(wnd.IsWindowVisible());
+  wnd.dot = {4, 3};
+  wnd.Invalidate(FALSE);
+  wnd.SendMessage(WM_SHOWWINDOW, TRUE, SW_OTHERUNZOOM);
+  EXPECT_TRUE(host.IsPaintPending(wnd.m_hWnd));
+  host.RunPending();
+  const Surface& screen = *host.Screen(wnd.m_hWnd);
+  EXPECT_EQ(screen.at(4, 3), kRed);
+  EXPECT_EQ(screen.at(1, 1), kGreen); // the old dot was not kept
+  EXPECT_EQ(screen, *wnd.GetBackingSurface());
+
+  // Shown or hidden by its own ShowWindow, a window keeps its pixels as before.
+  wnd.SendMessage(WM_SHOWWINDOW, FALSE, 0);
+  EXPECT_NE(wnd.GetBackingSurface(), nullptr);
+}
+
 TEST_F(WndTest, UpdateWindowPaintsAtOnceAndInvalidateWaitsForTheLoop) {
   DotWnd wnd;
   ASSERT_TRUE(wnd.Make(0, 0, 8, 6, WS_POPUP | WS_VISIBLE));
