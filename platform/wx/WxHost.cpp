@@ -177,6 +177,8 @@ void WxHost::DestroyWindow(HWND hwnd) {
   const auto it = peers_.find(hwnd.id);
   if (it == peers_.end()) return;
   const Peer peer = it->second;
+  // The framework's surface goes with its window.
+  if (PresentedPicture* picture = PictureOf(peer.window)) picture->Forget();
   peers_.erase(it);
   handles_.erase(peer.window);
   positions_.erase(hwnd.id);
