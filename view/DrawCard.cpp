@@ -4,57 +4,42 @@
 #include "platform/base/Resources.h"
 #include "view/CardCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
 
-// Draws the picture with the turns made pixel by pixel, and gives back the block it drew.
-std::optional<Surface> Render(int x, int y, catalogue::BitmapId bitmap, CDC& dc, int transform) {
-  // Declared so that they go in this order: T, then S; then Q, then P. A context always goes
-  // before the picture selected into it.
-  CBitmap picture; // P
-  CBitmap work;    // Q
-  CDC source;      // S
-  CDC turned;      // T
-  if (!picture.LoadBitmap(static_cast<UINT>(bitmap))) return {};
-  BITMAP size;
-  picture.GetBitmap(&size);
-  const int w = size.bmWidth;
-  const int h = size.bmHeight;
-  turned.CreateCompatibleDC(&dc);
-  source.CreateCompatibleDC(&dc);
-  CBitmap* previous = source.SelectObject(&picture);
+// What a pixel read and written again through a context keeps: its colour, no more.
+constexpr std::uint32_t Colour(std::uint32_t pixel) {
+  return pixel & 0x00FFFFFFu;
+}
 
-  CBitmap* block = nullptr;
-  if (transform == CQuorvelView::Reversed) {
-    if (work.LoadBitmap(static_cast<UINT>(bitmap))) {
-      turned.SelectObject(&work);
-      for (int c = 0; c < w; ++c)
-        for (int r = 0; r < h; ++r)
-          turned.SetPixel(w - 1 - c, h - 1 - r, source.GetPixel(c, r));
-      dc.BitBlt(x, y, w, h, &turned, 0, 0, SRCCOPY);
-      block = &work;
-    }
-  } else if (transform == CQuorvelView::Crossing) {
-    if (work.LoadBitmap(CQuorvelView::IDB_CROSSING_CANVAS)) {
-      BITMAP canvas;
-      work.GetBitmap(&canvas);
-      turned.SelectObject(&work);
-      // Writes beyond the canvas are dropped by SetPixel.
-      for (int c = 0; c < w; ++c)
-        for (int r = 0; r < h; ++r)
-          turned.SetPixel(h - 1 - r, c, source.GetPixel(c, r));
-      dc.BitBlt(x, y, canvas.bmWidth, canvas.bmHeight, &turned, 0, 0, SRCCOPY);
-      block = &work;
-    }
-  } else {
-    dc.BitBlt(x, y, w, h, &source, 0, 0, SRCCOPY);
-    block = &picture;
+// The picture turned a half turn: each row, back to front, becomes the mirrored row.
+Surface HalfTurn(const Surface& picture) {
+  Surface block(picture.width, picture.height);
+  const auto w = static_cast<std::ptrdiff_t>(picture.width);
+  for (int r = 0; r < picture.height; ++r) {
+    const auto row = picture.pixels.begin() + r * w;
+    const auto mirrored = block.pixels.begin() + (picture.height - 1 - r) * w;
+    std::transform(std::make_reverse_iterator(row + w), std::make_reverse_iterator(row), mirrored,
+                   Colour);
   }
+  return block;
+}
 
-  source.SelectObject(previous);
-  if (!block) return {};
-  return *block->GetSurface();
+// The picture turned a quarter turn clockwise onto the canvas: row r becomes the canvas's column
+// height - 1 - r, read down; what falls beyond the canvas is dropped.
+void QuarterTurnOnto(const Surface& picture, Surface& canvas) {
+  const int length = std::min(picture.width, canvas.height);
+  for (int r = 0; r < picture.height; ++r) {
+    const int x = picture.height - 1 - r;
+    if (x < 0 || x >= canvas.width) continue;
+    const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(r) * picture.width;
+    std::uint32_t* column = canvas.pixels.data() + x;
+    for (int c = 0; c < length; ++c)
+      column[static_cast<std::size_t>(c) * canvas.width] = Colour(row[c]);
+  }
 }
 
 void Transfer(int x, int y, CBitmap& block, CDC& dc) {
@@ -66,8 +51,24 @@ void Transfer(int x, int y, CBitmap& block, CDC& dc) {
   source.SelectObject(previous);
 }
 
-} // namespace
+// Draws the picture turned as asked, and gives back the block it drew.
+std::optional<Surface> Render(int x, int y, catalogue::BitmapId bitmap, CDC& dc, int transform) {
+  CBitmap picture;
+  if (!picture.LoadBitmap(static_cast<UINT>(bitmap))) return {};
+  CBitmap block;
+  if (transform == CQuorvelView::Reversed) {
+    block = CBitmap(HalfTurn(*picture.GetSurface()));
+  } else if (transform == CQuorvelView::Crossing) {
+    if (!block.LoadBitmap(CQuorvelView::IDB_CROSSING_CANVAS)) return {};
+    QuarterTurnOnto(*picture.GetSurface(), *block.GetSurface());
+  } else {
+    block = std::move(picture);
+  }
+  Transfer(x, y, block, dc);
+  return std::move(*block.GetSurface());
+}
 
+} // namespace
 void CQuorvelView::DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC,
                             CardTransform transform) {
   if (!pDC) return;
