@@ -90,11 +90,26 @@ std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
 }
 
-// The palette index of pixel x in a row of 1, 4 or 8 bits, leftmost pixel in the high bits.
-std::uint32_t IndexAt(const std::uint8_t* row, int x, int bits) {
-  const int perByte = 8 / bits;
-  const int shift = 8 - bits * (x % perByte + 1);
-  return (row[x / perByte] >> shift) & ((1u << bits) - 1);
+// One row of 1, 4 or 8 bits through the palette, leftmost pixel in the high bits; false for a
+// colour the table does not hold.
+template <int Bits>
+bool DecodeIndexedRow(const std::uint8_t* row, int width,
+                      const std::array<std::uint32_t, 256>& palette, std::uint32_t paletteCount,
+                      std::uint32_t* out) {
+  constexpr int perByte = 8 / Bits;
+  constexpr std::uint32_t mask = (1u << Bits) - 1;
+  for (int x = 0; x < width; ++x) {
+    const int shift = 8 - Bits * (x % perByte + 1);
+    const std::uint32_t index = (row[x / perByte] >> shift) & mask;
+    if (index >= paletteCount) return false;
+    out[x] = palette[index];
+  }
+  return true;
+}
+
+void DecodeRgbRow(const std::uint8_t* row, int width, std::uint32_t* out) {
+  for (int x = 0; x < width; ++x)
+    out[x] = Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
 }
 
 } // namespace
@@ -115,15 +130,22 @@ std::optional<Surface> DecodeBmp(std::span<const std::uint8_t> bytes) {
     const std::uint8_t* row = bytes.data() + l.pixelsAt + l.stride * fileRow;
     const int y = l.bottomUp ? l.height - 1 - fileRow : fileRow;
     std::uint32_t* out = picture.pixels.data() + static_cast<std::size_t>(y) * l.width;
-    for (int x = 0; x < l.width; ++x) {
-      if (l.bitsPerPixel == 24) {
-        out[x] = Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-        continue;
-      }
-      const std::uint32_t index = IndexAt(row, x, l.bitsPerPixel);
-      if (index >= l.paletteCount) return {}; // a colour the table does not hold
-      out[x] = palette[index];
+    bool known = true;
+    switch (l.bitsPerPixel) {
+    case 1:
+      known = DecodeIndexedRow<1>(row, l.width, palette, l.paletteCount, out);
+      break;
+    case 4:
+      known = DecodeIndexedRow<4>(row, l.width, palette, l.paletteCount, out);
+      break;
+    case 8:
+      known = DecodeIndexedRow<8>(row, l.width, palette, l.paletteCount, out);
+      break;
+    default:
+      DecodeRgbRow(row, l.width, out);
+      break;
     }
+    if (!known) return {};
   }
   return picture;
 }
