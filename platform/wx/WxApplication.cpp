@@ -22,8 +22,6 @@
 namespace platform::wx {
 namespace {
 
-constexpr int kIdleIntervalMs = 100;
-
 template <typename Event> Modifiers ModifiersOf(const Event& e) {
   return {e.ShiftDown(), e.ControlDown(), e.AltDown()};
 }
@@ -38,7 +36,8 @@ std::optional<MouseButton> PressedButton(wxEventType type) {
 } // namespace
 
 WxApplication::WxApplication(std::function<int()> program) : program_(std::move(program)) {
-  idleTimer_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { AfxOnIdle(); });
+  // Idle time comes once the events of the moment are done: after every key (a lock key's light
+  // with it), click, focus change or timer, and never while nothing happens.
   Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
     AfxOnIdle();
     e.Skip();
@@ -73,9 +72,7 @@ int WxApplication::OnRun() {
   AfxSetHost(&host);
   PressWatch presses(host);
   presses_ = &presses;
-  idleTimer_.Start(kIdleIntervalMs);
   const int result = program_();
-  idleTimer_.Stop();
   presses_ = nullptr;
   AfxSetHost(nullptr);
   host_ = nullptr;

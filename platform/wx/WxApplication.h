@@ -7,7 +7,6 @@
 #include <functional>
 
 #include <wx/app.h>
-#include <wx/timer.h>
 
 namespace platform::wx {
 
@@ -27,8 +26,6 @@ private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;
-  // Idle time at least this often, so the status bar's key indicators stay current.
-  wxTimer idleTimer_;
 };
 
 // Runs `program` as a wx application; returns its exit code.
