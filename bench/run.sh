@@ -59,22 +59,20 @@ reading() {
   record q_dialog "$(field "$step" 4)"
   wait_window "CHOOSE SUBJECT CARD"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1
-  step=$(settle --until-drawn --quiet 150 -- xdotool key --clearmodifiers Return)
+  step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
   record q_dialog "$(field "$step" 4)"
   wait_window "CHOOSE SUBJECT"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1
-  step=$(settle --until-drawn --quiet 150 -- xdotool key --clearmodifiers Return)
+  step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
   record q_dialog "$(field "$step" 4)"
   wait_window "Shuffling..."
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    step=$(settle --until-drawn --quiet 150 -- xdotool key --clearmodifiers Return)
+    step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
     record q_dialog "$(field "$step" 4)"
     wait_window "Interpretation"
   done
-  settle --quiet 300 -- xdotool key --clearmodifiers Return >/dev/null
+  settle --quiet 300 -- xdotool key --delay 0 --clearmodifiers Return >/dev/null
   after=$(cpu_ns "$pid")
-  # The keyboard back to the frame for Ctrl+N, as no window manager gives it back.
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Quorvel - ' | head -1)"
   record q_reading_cpu "$(((after - before) / 1000))"
 }
 
@@ -97,10 +95,13 @@ round() {
   sleep 2
   after=$(cpu_ns "$pid")
   record "${kind}_idle" "$(((after - before) / 2000))" # microseconds a second
+  # The keyboard to the spread window (a click on an empty part), as no window manager gives it
+  # back after dialogs.
+  settle --quiet 100 -- xdotool mousemove 1100 900 click 1 >/dev/null
   local one
   one=$(status_kb "$pid" VmRSS)
-  record "${kind}_new_window" "$(field "$(settle --quiet 200 -- xdotool key --clearmodifiers ctrl+n)" 2)"
-  for ((i = 2; i < windows; i++)); do settle --quiet 150 -- xdotool key --clearmodifiers ctrl+n >/dev/null; done
+  record "${kind}_new_window" "$(field "$(settle --quiet 200 -- xdotool key --delay 0 --clearmodifiers ctrl+n)" 2)"
+  for ((i = 2; i < windows; i++)); do settle --quiet 150 -- xdotool key --delay 0 --clearmodifiers ctrl+n >/dev/null; done
   local many
   many=$(status_kb "$pid" VmRSS)
   record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
