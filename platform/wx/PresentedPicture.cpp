@@ -4,6 +4,8 @@
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/window.h>
 
@@ -13,16 +15,23 @@ namespace platform::wx {
 namespace {
 
 // The surface's pixels are 0x00RRGGBB words, cairo's RGB24: shown without a copy.
+// In bands of rows, so the toolkit's upload to the X server needs a band's room, not a window's.
 void DrawSurface(cairo_t* cr, const Surface& surface) {
+  constexpr int kBandRows = 64;
   auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surface.pixels.data()));
-  cairo_surface_t* image = cairo_image_surface_create_for_data(
-      data, CAIRO_FORMAT_RGB24, surface.width, surface.height, surface.width * 4);
+  const int stride = surface.width * 4;
   cairo_save(cr);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_rectangle(cr, 0, 0, surface.width, surface.height);
-  cairo_fill(cr);
+  for (int top = 0; top < surface.height; top += kBandRows) {
+    const int rows = std::min(kBandRows, surface.height - top);
+    cairo_surface_t* band =
+        cairo_image_surface_create_for_data(data + static_cast<std::size_t>(top) * stride,
+                                            CAIRO_FORMAT_RGB24, surface.width, rows, stride);
+    cairo_set_source_surface(cr, band, 0, top);
+    cairo_rectangle(cr, 0, top, surface.width, rows);
+    cairo_fill(cr);
+    cairo_surface_destroy(band);
+  }
   cairo_restore(cr);
-  cairo_surface_destroy(image);
 }
 
 } // namespace
