@@ -19,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Both programs, the damage timer and the in-process paint benchmark.
-"$root/scripts/install-deps.sh"
+QUORVEL_BENCH=1 "$root/scripts/install-deps.sh"
 build=${BENCH_BUILD:-$root/build/default}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target quorvel quorvel_bench -j"${BENCH_JOBS:-6}" >/dev/null
