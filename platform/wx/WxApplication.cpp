@@ -33,11 +33,15 @@ std::optional<MouseButton> PressedButton(wxEventType type) {
   return std::nullopt;
 }
 
+constexpr int kLightTickMs = 1000;
+
 } // namespace
 
 WxApplication::WxApplication(std::function<int()> program) : program_(std::move(program)) {
   // Idle time comes once the events of the moment are done: after every key (a lock key's light
-  // with it), click, focus change or timer, and never while nothing happens.
+  // with it), click, focus change or timer. A keyboard light can also change with no event to us
+  // (another program's key, a light set directly): a slow tick catches those.
+  lightTick_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { AfxOnIdle(); });
   Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
     AfxOnIdle();
     e.Skip();
@@ -72,7 +76,9 @@ int WxApplication::OnRun() {
   AfxSetHost(&host);
   PressWatch presses(host);
   presses_ = &presses;
+  lightTick_.Start(kLightTickMs);
   const int result = program_();
+  lightTick_.Stop();
   presses_ = nullptr;
   AfxSetHost(nullptr);
   host_ = nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 namespace platform::wx {
 
@@ -26,6 +27,7 @@ private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;
+  wxTimer lightTick_;
 };
 
 // Runs `program` as a wx application; returns its exit code.
