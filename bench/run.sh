@@ -78,34 +78,32 @@ reading() {
 
 # One round of one program: kind (q or b), then its command.
 round() {
-  local kind=$1 started pid before after i
+  local kind=$1 started pid before after i one many
   shift
   started=$(settle --detach --quiet 400 -- sh -c 'exec "$@" >>"$0" 2>&1' "$work/$kind.log" "$@")
   pid=$(field "$started" 5)
   record "${kind}_start" "$(field "$started" 2)"
   record "${kind}_peak" "$(status_kb "$pid" VmHWM)"
-  local idle_rss
-  idle_rss=$(status_kb "$pid" VmRSS)
-  if [ "$kind" = q ]; then
-    reading "$pid"
-    record q_after_reading "$(($(status_kb "$pid" VmRSS) - idle_rss))"
-  fi
-  record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
   before=$(cpu_ns "$pid")
   sleep 2
   after=$(cpu_ns "$pid")
   record "${kind}_idle" "$(((after - before) / 2000))" # microseconds a second
-  # The keyboard to the spread window (a click on an empty part), as no window manager gives it
-  # back after dialogs.
+  # The keyboard to the spread window (a click on an empty part of it): no window manager gives
+  # it to a frame that was never clicked.
   settle --quiet 100 -- xdotool mousemove 1100 900 click 1 >/dev/null
-  local one
   one=$(status_kb "$pid" VmRSS)
   record "${kind}_new_window" "$(field "$(settle --quiet 200 -- xdotool key --delay 0 --clearmodifiers ctrl+n)" 2)"
   for ((i = 2; i < windows; i++)); do settle --quiet 150 -- xdotool key --delay 0 --clearmodifiers ctrl+n >/dev/null; done
-  local many
   many=$(status_kb "$pid" VmRSS)
   record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
   record "${kind}_windows" "$many"
+  # A reading in the newest window; what it leaves once its dialogs are gone.
+  if [ "$kind" = q ]; then
+    reading "$pid"
+    record q_after_reading "$(($(status_kb "$pid" VmRSS) - many))"
+  fi
+  # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
+  record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
@@ -140,7 +138,7 @@ echo "Quorvel against a bare wxWidgets MDI program: medians of $rounds rounds, $
 printf "%-48s %14s %14s %10s\n" figure Quorvel bare ratio
 row "start to the first painted spread window" ms "$(median q_start)" "$(median b_start)"
 row "peak memory at that point (VmHWM)" MB "$(mb "$(median q_peak)")" "$(mb "$(median b_peak)")" difference
-row "memory after a whole reading, over idle (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
+row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
 row "CPU of one whole reading" ms "$(awk -v u="$(median q_reading_cpu)" 'BEGIN {print u / 1000}')" ""
 row "slowest dialog of a reading on screen after its key" ms "$(sort -g "$work/q_dialog" | tail -1)" ""
 row "median dialog of a reading on screen after its key" ms "$(median q_dialog)" ""
