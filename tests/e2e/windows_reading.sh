@@ -25,6 +25,10 @@ click_control() {
 
 frame=$(window_id "Quorvel - \[Quorve1\]")
 wait_for "the splash to close" splash_gone
+colours() { import -window "$frame" -format %k info:; }
+# The empty spread (blank slots, a few dozen colours) once it is repainted where the splash was.
+wait_for "the spread where the splash was" bash -c "[ \$(import -window $frame -format %k info:) -lt 1000 ]"
+empty=$(colours)
 # The tool bar's first button: under the menu bar, at the left.
 xdotool mousemove --window "$frame" 12 30 click 1
 wait_window "CHOOSE SUBJECT CARD"
@@ -50,6 +54,10 @@ done
 window_gone "Interpretation" || fail "an eleventh interpretation"
 program_running || fail "the program ended during the reading"
 screenshot "$E2E_WORK/after-reading.png"
+# Ten card faces uncovered in the window: many times the colours of the empty spread.
+full=$(colours)
+echo "colours in the main window: $empty empty, $full after the reading"
+[ "$full" -gt $((empty * 4)) ] || fail "the spread shows no cards ($full colours, $empty empty)"
 
 # File, Exit from the keyboard; the program ends by itself, with code 0.
 key alt+f x # the menu's own loop takes the x from the queue once the menu is up
