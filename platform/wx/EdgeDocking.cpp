@@ -29,8 +29,7 @@ bool Dockable(const wxAuiPaneInfo& pane, int side) {
 
 bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) {
   wxWindow* frame = GetManagedWindow();
-  if (!frame || !newPos.IsToolbar() || !newPos.IsFloating())
-    return wxAuiManager::ProcessDockResult(target, newPos);
+  if (!frame || !newPos.IsToolbar()) return wxAuiManager::ProcessDockResult(target, newPos);
   const wxPoint at = frame->ScreenToClient(wxGetMousePosition());
   const wxSize size = frame->GetClientSize();
   // The nearest edge whose strip holds the pointer.
@@ -49,7 +48,9 @@ bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& 
       nearest = distance;
     }
   }
-  if (side == 0) return wxAuiManager::ProcessDockResult(target, newPos);
+  // Elsewhere, and along the side it is docked at, wxAUI places the bar as it does.
+  if (side == 0 || (newPos.IsDocked() && newPos.dock_direction == side))
+    return wxAuiManager::ProcessDockResult(target, newPos);
   wxAuiPaneInfo docked = newPos;
   docked.Dock().Direction(side).Row(0).Position(0);
   return wxAuiManager::ProcessDockResult(target, docked);

@@ -15,9 +15,9 @@ namespace {
 
 constexpr WPARAM HTMENU = 5;
 
-// Every spread window's tab has a close button of its own.
-constexpr long kTabStyle =
-    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+// Every spread window's tab has a close button of its own. The tabs stay in the order the
+// windows were opened, the order Ctrl+F6 goes through them.
+constexpr long kTabStyle = wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
 
 } // namespace
 
