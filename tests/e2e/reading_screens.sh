@@ -23,13 +23,17 @@ clamped() { # X Y
   local x=$1 y=$2 maxx=$((2000 - CANVAS_W - 20)) maxy=$((2000 - CANVAS_H - 20))
   echo "$((x < maxx ? x : maxx)) $((y < maxy ? y : maxy))"
 }
-# matches NAME STAGE X Y [T0 T1] [MASK...]: the screen now against the headless paint.
+# matches NAME STAGE X Y [T0 T1] [MASK...]: the screen now against the headless paint. A mask
+# "window:ID" is that window where it is now: a slow machine may still be placing a new dialog.
 matches() {
-  local name=$1
+  local name=$1 arg args=()
   shift
+  for arg in "${@:2}"; do
+    if [[ $arg == window:* ]]; then args+=("$(geometry "${arg#window:}")"); else args+=("$arg"); fi
+  done
   screenshot "$E2E_WORK/$name.png"
   convert "$E2E_WORK/$name.png" "$E2E_WORK/$name.ppm"
-  "$SPREAD_MATCH" "$E2E_WORK/$name.ppm" "$CANVAS" "$1" "$SUIT" "$COURT" "${@:2}" \
+  "$SPREAD_MATCH" "$E2E_WORK/$name.ppm" "$CANVAS" "$1" "$SUIT" "$COURT" "${args[@]}" \
     >"$E2E_WORK/$name.match"
 }
 expect_spread() { # NAME STAGE X Y [T0 T1] [MASK...]
@@ -65,7 +69,7 @@ click_at 22 45 # the tool bar's first button
 wait_window "CHOOSE SUBJECT CARD"
 suit=$(window_id "CHOOSE SUBJECT CARD")
 read -r x y < <(clamped 750 900)
-expect_spread suit-dialog subject "$x" "$y" "$(geometry "$suit")"
+expect_spread suit-dialog subject "$x" "$y" "window:$suit"
 xdotool mousemove --window "$suit" 247 148 click 1 # pentacles
 xdotool mousemove --window "$suit" 598 22 click 1  # OK
 
@@ -76,13 +80,13 @@ key Return
 
 wait_window "Shuffling..."
 shuffle=$(window_id "Shuffling...")
-expect_spread shuffle-box shuffle "$x" "$y" "$(geometry "$shuffle")"
+expect_spread shuffle-box shuffle "$x" "$y" "window:$shuffle"
 dealt_from=$(date +%s)
 xdotool mousemove --window "$shuffle" 163 23 click 1 # OK
 
 shown=$(next_interpretation none)
 dealt_to=$(date +%s)
-expect_spread interpretation-1 1 "$x" "$y" "$dealt_from" "$dealt_to" "$(geometry "$shown")"
+expect_spread interpretation-1 1 "$x" "$y" "$dealt_from" "$dealt_to" "window:$shown"
 targets=("" "" "750 900" "750 670" "750 1130" "950 900" "550 900" "1200 1215" "1200 1005"
   "1200 795" "1200 585")
 for position in 1 2 3 4 5 6 7 8 9 10; do
@@ -90,7 +94,7 @@ for position in 1 2 3 4 5 6 7 8 9 10; do
     shown=$(next_interpretation "$shown")
     if [ "$position" = 7 ]; then
       read -r x y < <(clamped ${targets[7]})
-      expect_spread interpretation-7 7 "$x" "$y" "$dealt_from" "$dealt_to" "$(geometry "$shown")"
+      expect_spread interpretation-7 7 "$x" "$y" "$dealt_from" "$dealt_to" "window:$shown"
     fi
   fi
   if [ $((position % 2)) = 1 ]; then
