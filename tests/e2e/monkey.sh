@@ -63,10 +63,10 @@ check_answers() {
 # File, print and page set-up dialogs are cancelled when they come up: the monkey must not
 # wander the file system or print.
 cancel_dialogs() {
-  local name id
-  for name in Open "Save As" Print "Page Setup" "Select a filename" "Print Preview"; do
-    id=$(window_id "$name" 2>/dev/null || true)
-    [ -n "$id" ] || continue
+  local id
+  # One look for all of them: each look walks the whole window tree.
+  for id in $(xdotool search --onlyvisible --name \
+    '^(Open|Save As|Print|Page Setup|Select a filename|Print Preview)$' 2>/dev/null); do
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     key Escape
   done
