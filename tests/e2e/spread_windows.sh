@@ -34,8 +34,14 @@ key ctrl+F4
 wait_window "Quorvel"
 wait_for "the reading button to be grey" reading_button_grey
 
+# The popup's items are updated as it opens: the toggles become check items then, so their being
+# check items is the sign that it has opened (their state on the screen lags behind).
+has_item() {
+  local items
+  items=$(accessible items quorvel) && grep -qxF "$1"$'\t'"$2" <<<"$items"
+}
 key alt+v
-wait_for "the View popup" accessible showing quorvel "Toolbar"
+wait_for "the View popup" has_item "check menu item" "Toolbar"
 key Escape Escape
 accessible items quorvel >"$E2E_WORK/items" || fail "no menu items from the toolkit"
 cat "$E2E_WORK/items"
