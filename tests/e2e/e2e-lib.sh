@@ -4,7 +4,8 @@ set -euo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
+# A test that starts again inside a session bus of its own keeps its folder (start_accessibility).
+E2E_WORK=${E2E_SESSION_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")}
 E2E_PIDS=()
 
 e2e_cleanup() {
@@ -99,10 +100,13 @@ splash_gone() { ! splash_id; }
 # The accessibility bus on a session bus of the test's own, so that what the toolkit tells
 # assistive technology can be read back. Call it first: the test starts again inside that bus.
 start_accessibility() {
-  if [ -z "${E2E_SESSION_BUS:-}" ]; then
-    rm -rf "$E2E_WORK"
+  if [ -z "${E2E_SESSION_WORK:-}" ]; then
     trap - EXIT
-    E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    # The accessibility bus's socket goes into the runtime folder: one of the test's own, or
+    # tests running at the same time would take each other's bus.
+    mkdir -m 700 "$E2E_WORK/a11y-runtime"
+    E2E_SESSION_WORK=$E2E_WORK XDG_RUNTIME_DIR="$E2E_WORK/a11y-runtime" \
+      exec dbus-run-session -- bash "$0" "$@"
   fi
   unset NO_AT_BRIDGE
 }
