@@ -8,6 +8,8 @@
 #include "res/resource.h"
 #include "view/SpreadText.h"
 
+#include <algorithm>
+
 namespace {
 
 // How a place's picture is turned.
@@ -152,6 +154,20 @@ std::optional<int> CQuorvelView::PlaceAt(CPoint logical) const {
     }
   }
   return std::nullopt;
+}
+
+CRect CQuorvelView::CardsBounds() const {
+  CRect bounds;
+  for (const CardDraw& d : PaintOrder()) {
+    const CRect block(d.topLeft, BlockSize(d));
+    if (bounds.IsRectEmpty()) {
+      bounds = block;
+      continue;
+    }
+    bounds = CRect(std::min(bounds.left, block.left), std::min(bounds.top, block.top),
+                   std::max(bounds.right, block.right), std::max(bounds.bottom, block.bottom));
+  }
+  return bounds;
 }
 
 void CQuorvelView::UpdateSpreadTexts() {

@@ -61,6 +61,8 @@ public:
   std::vector<CardDraw> PaintOrder() const;
   // The place whose block shows at a logical point: of the blocks there, the one painted last.
   std::optional<int> PlaceAt(CPoint logical) const;
+  // The smallest rectangle holding every block a paint draws now, in logical pixels.
+  CRect CardsBounds() const;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnInitialUpdate() override;

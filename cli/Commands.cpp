@@ -1,0 +1,113 @@
+// read, history and show: dealing, journaling, printing and drawing.
+#include "cli/Commands.h"
+
+#include "cli/Options.h"
+#include "cli/Prompt.h"
+#include "cli/Report.h"
+#include "cli/SpreadDeal.h"
+#include "cli/SpreadPicture.h"
+#include "platform/base/Resources.h"
+
+#include <ctime>
+
+namespace cli {
+namespace {
+
+std::optional<catalogue::CardIndex> Subject(const Options& options, const Terminal& terminal,
+                                            std::istream& in, std::ostream& err) {
+  if (options.subject || options.noSubject) return options.subject;
+  if (!terminal.input) {
+    throw UsageError("no subject card and no terminal to ask on: give --subject, --suit with "
+                     "--court, or --no-subject");
+  }
+  const auto asked = AskSubject(in, err);
+  if (!asked) throw UsageError("no subject card was chosen");
+  err << "\n";
+  return asked;
+}
+
+void DrawIfAsked(const Options& options) {
+  if (!options.png) return;
+  if (const std::string trouble = WritePng(PaintSpread(), *options.png); !trouble.empty())
+    throw UsageError("can't write the picture " + *options.png + ": " + trouble);
+}
+
+std::vector<journal::Reading> Journal() {
+  const std::filesystem::path file = journal::DefaultPath();
+  if (file.empty()) throw UsageError("no journal: neither XDG_DATA_HOME nor HOME is set");
+  auto readings = journal::ReadAll(file);
+  if (!readings) throw UsageError("there is no journal at " + file.string());
+  return std::move(*readings);
+}
+
+int Read(const Options& options, const Terminal& terminal, std::istream& in, std::ostream& out,
+         std::ostream& err) {
+  const auto subject = Subject(options, terminal, in, err);
+  const std::time_t now = std::time(nullptr);
+  const journal::Reading reading = DealSpread(options.seed.value_or(now), subject, now);
+  DrawIfAsked(options);
+  out << ReadingReport(reading, std::nullopt, options.format, terminal);
+  if (!options.journal) return 0;
+  const std::filesystem::path file = journal::DefaultPath();
+  if (!file.empty() && journal::Append(file, reading)) return 0;
+  err << "quorvel-cli: this reading could not be kept in the journal "
+      << (file.empty() ? "(no HOME)" : file.string()) << "\n";
+  return 1;
+}
+
+int Show(const Options& options, const Terminal& terminal, std::ostream& out, std::ostream& err) {
+  const std::vector<journal::Reading> readings = Journal();
+  const std::size_t count = readings.size();
+  const std::size_t number = options.number ? static_cast<std::size_t>(*options.number) : count;
+  if (number == 0 || number > count) {
+    throw UsageError("the journal " + journal::DefaultPath().string() + " holds " +
+                     std::to_string(count) + (count == 1 ? " reading" : " readings") +
+                     (number == 0 ? "" : "; there is no reading " + std::to_string(number)));
+  }
+  const journal::Reading& kept = readings[number - 1];
+  journal::Reading dealt = DealSpread(kept.seed, kept.subject, std::time(nullptr));
+  dealt.time = kept.time;
+  dealt.version = kept.version;
+  std::string differ;
+  for (std::size_t k = 0; k < dealt.cards.size(); ++k) {
+    if (dealt.cards[k] != kept.cards[k])
+      differ += (differ.empty() ? "" : ", ") + std::to_string(k + 1);
+  }
+  if (!differ.empty()) {
+    err << "quorvel-cli: dealt again from its seed, reading " << number
+        << " differs from the journal at positions " << differ
+        << " (it was dealt by another C library's random numbers); shown as dealt now\n";
+  }
+  DrawIfAsked(options);
+  out << ReadingReport(dealt, static_cast<int>(number), options.format, terminal);
+  return 0;
+}
+
+} // namespace
+
+int Run(std::span<const std::string> args, const Terminal& terminal, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+  try {
+    const Options options = ParseOptions(args);
+    switch (options.command) {
+    case Command::Help:
+      out << kUsage;
+      return 0;
+    case Command::Version:
+      out << "quorvel-cli " << platform::AfxGetProductVersion() << "\n";
+      return 0;
+    case Command::Read:
+      return Read(options, terminal, in, out, err);
+    case Command::History:
+      out << HistoryReport(Journal(), options.format);
+      return 0;
+    case Command::Show:
+      return Show(options, terminal, out, err);
+    }
+  } catch (const UsageError& e) {
+    err << "quorvel-cli: " << e.what() << "\n";
+  }
+  return 2;
+}
+
+} // namespace cli

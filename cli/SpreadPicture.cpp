@@ -1,0 +1,99 @@
+// Painting the spread on the headless host and writing it as a PNG through libpng.
+#include "cli/SpreadPicture.h"
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/ui/StandardIds.h"
+#include "view/QuorvelView.h"
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include <png.h>
+
+namespace cli {
+
+Surface PaintSpread() {
+  platform::HeadlessHost host;
+  // A window as large as the scroll area: no scrolling, the logical spread is the client area.
+  const CSize area = CQuorvelView::kScrollArea;
+  CWnd frame;
+  frame.CreateEx(0, "", "Spread", WS_POPUP | WS_VISIBLE, 0, 0, area.cx, area.cy, HWND{}, 0);
+  auto* view = new CQuorvelView; // deletes itself with its window
+  view->Create("", "", WS_CHILD | WS_VISIBLE, CRect(CPoint{}, area), &frame, AFX_IDW_PANE_FIRST);
+  view->OnInitialUpdate();
+  host.RunPending();
+  const CRect cards = view->CardsBounds();
+  const Surface* screen = host.Screen(view->m_hWnd);
+  Surface picture(cards.Width(), cards.Height());
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.at(x, y) = screen ? screen->at(cards.left + x, cards.top + y) : 0;
+  frame.DestroyWindow();
+  return picture;
+}
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// libpng reports trouble through longjmp; the writer keeps no C++ object alive across it.
+bool Encode(std::FILE* out, const Surface& picture) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row(static_cast<std::size_t>(picture.width) * 3);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t p = picture.at(x, y);
+      png_byte* rgb = &row[static_cast<std::size_t>(x) * 3];
+      rgb[0] = static_cast<png_byte>(p >> 16);
+      rgb[1] = static_cast<png_byte>(p >> 8);
+      rgb[2] = static_cast<png_byte>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+} // namespace
+
+std::string WritePng(const Surface& picture, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder)) return "no folder " + folder.string();
+  const fs::path temporary = folder / ("." + file.filename().string() + "." +
+                                       std::to_string(std::random_device{}()) + ".part");
+  bool written = false;
+  {
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temporary.c_str(), "wb"));
+    if (!out) return "can't write in " + folder.string();
+    written =
+        Encode(out.get(), picture) && std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
+    written = std::fclose(out.release()) == 0 && written;
+  }
+  std::error_code error;
+  if (written) fs::rename(temporary, file, error);
+  if (!written || error) {
+    fs::remove(temporary, error);
+    return written ? "can't put the picture in place" : "the picture could not be written";
+  }
+  return {};
+}
+
+} // namespace cli
