@@ -60,8 +60,13 @@ std::string Text(const journal::Reading& r, std::optional<int> number, const Ter
     const Meaning m = Split(theDeck.GetDealtMeaning(p - 1).str());
     const std::string position = std::to_string(p) + ". " + theDeck.GetPositionText(p - 1).str();
     out += "\n";
-    out +=
-        terminal.output ? Bold(Wrap(position, terminal.width, kIndent), terminal) : position + "\n";
+    if (terminal.output) {
+      std::string wrapped = Wrap(position, terminal.width, kIndent);
+      wrapped.pop_back(); // the emphasis ends before the line does
+      out += Bold(wrapped, terminal) + "\n";
+    } else {
+      out += position + "\n";
+    }
     out += Indented(m.name, terminal);
     if (!m.text.empty()) out += Indented(m.text, terminal);
   }

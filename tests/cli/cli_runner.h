@@ -1,0 +1,30 @@
+// Running quorvel-cli as a person would from a shell: arguments, standard input, exit code and
+// the two outputs; and reading back the PNG it writes.
+#pragma once
+
+#include "platform/gdi/Surface.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace clitest {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Standard input is `input` (a pipe, not a terminal); the environment is the test's.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
+// The same with a pseudo-terminal on standard input and output (through script(1)), the
+// terminal `columns` wide.
+CliRun RunCliInTerminal(const std::vector<std::string>& args, const std::string& input,
+                        int columns);
+
+// A PNG as a surface of 0x00RRGGBB pixels; none when it can't be read.
+std::optional<Surface> ReadPng(const std::filesystem::path& file);
+
+} // namespace clitest
