@@ -5,24 +5,7 @@
 #include "platform/base/CRuntime.h"
 #include "platform/base/Resources.h"
 
-#include <cstdlib>
-
 namespace cli {
-namespace {
-
-// The C runtime's srand and rand, with the clock stopped at the second asked for.
-class StoppedClockRuntime final : public platform::CRuntime {
-public:
-  explicit StoppedClockRuntime(std::time_t second) : second_(second) {}
-  void srand(unsigned seed) override { std::srand(seed); }
-  int rand() override { return std::rand(); }
-  std::time_t time() override { return second_; }
-
-private:
-  std::time_t second_;
-};
-
-} // namespace
 
 journal::Reading DealSpread(std::int64_t seed, std::optional<catalogue::CardIndex> subject,
                             std::time_t now) {
@@ -33,7 +16,7 @@ journal::Reading DealSpread(std::int64_t seed, std::optional<catalogue::CardInde
   theDeck.SetDealtBitmap(picture, 0);
   for (int p = 1; p <= catalogue::kPositionCount; ++p)
     theDeck.SetDisplayBitmap(catalogue::IDB_CARD_BACK, p);
-  StoppedClockRuntime runtime(static_cast<std::time_t>(seed));
+  platform::StoppedClockCRuntime runtime(static_cast<std::time_t>(seed));
   {
     platform::ScopedCRuntime scope(runtime);
     theDeck.Deal();

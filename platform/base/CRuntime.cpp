@@ -18,6 +18,13 @@ CRuntime* current = &systemRuntime;
 
 } // namespace
 
+void StoppedClockCRuntime::srand(unsigned seed) {
+  std::srand(seed);
+}
+int StoppedClockCRuntime::rand() {
+  return std::rand();
+}
+
 CRuntime& AfxGetCRuntime() {
   return *current;
 }

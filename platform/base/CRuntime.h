@@ -13,6 +13,19 @@ public:
   virtual std::time_t time() = 0; // whole seconds
 };
 
+// The C runtime's own random numbers with the clock stopped at one second: what a deal at that
+// second draws.
+class StoppedClockCRuntime final : public CRuntime {
+public:
+  explicit StoppedClockCRuntime(std::time_t second) : second_(second) {}
+  void srand(unsigned seed) override;
+  int rand() override;
+  std::time_t time() override { return second_; }
+
+private:
+  std::time_t second_;
+};
+
 // The source in use: the C runtime itself unless a test has installed another.
 CRuntime& AfxGetCRuntime();
 

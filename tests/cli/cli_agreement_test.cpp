@@ -21,18 +21,6 @@ using nlohmann::json;
 
 constexpr CSize kClient{700, 600};
 
-// The C runtime's own generator, the clock stopped at one second: what the program does at it.
-class CRuntimeAt final : public platform::CRuntime {
-public:
-  explicit CRuntimeAt(std::time_t second) : second_(second) {}
-  void srand(unsigned seed) override { std::srand(seed); }
-  int rand() override { return std::rand(); }
-  std::time_t time() override { return second_; }
-
-private:
-  std::time_t second_;
-};
-
 struct Agreement {
   std::int64_t second;
   int suitButton;
@@ -48,7 +36,7 @@ class CliAgreement : public ReadingTest, public testing::WithParamInterface<Agre
 protected:
   // A whole reading in the headless program at the case's second.
   void ReadInTheProgram(const SpreadWindow& window) {
-    CRuntimeAt clock(static_cast<std::time_t>(GetParam().second));
+    platform::StoppedClockCRuntime clock(static_cast<std::time_t>(GetParam().second));
     platform::ScopedCRuntime scope(clock);
     ExpectReading(host, {{GetParam().suitButton}, End::Ok, {GetParam().courtButton}, End::Ok},
                   [](const Stage&, HWND) {});
@@ -132,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, CliAgreement, testing::ValuesIn(kAgreements));
 TEST_F(ReadingTest, ShowSaysPlainlyWhenTheCardsDealtAgainDifferFromTheJournal) {
   journal::Reading kept;
   {
-    CRuntimeAt clock(1700000000);
+    platform::StoppedClockCRuntime clock(1700000000);
     platform::ScopedCRuntime scope(clock);
     SpreadWindow window(kClient);
     ExpectReading(host, {{IDC_WANDS}, End::Ok, {IDC_KNIGHT}, End::Ok}, [](const Stage&, HWND) {});
