@@ -11,8 +11,4 @@ namespace platform::wx {
 // AT-SPI hands to screen readers.
 void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
 
-// The texts as ATK holds them now (empty when there is none), for the host's tests.
-std::string_view AccessibleName(wxWindow& window);
-std::string_view AccessibleDescription(wxWindow& window);
-
 } // namespace platform::wx
