@@ -3,6 +3,11 @@
 #                                       ("menu item", "check menu item", ...)
 #   accessible.py showing PROGRAM NAME  succeeds while a menu item of that name is on the screen
 #   accessible.py focused PROGRAM       "ROLE<TAB>NAME" of the object with the keyboard focus
+#   accessible.py spread PROGRAM        "X Y W H" of the spread on the screen, then its description
+#   accessible.py tip PROGRAM           the tip the spread shows now (GTK keeps tool tip windows
+#                                       out of the tree; the drawing area inside the spread's
+#                                       scrolled window describes itself by its tip)
+#   accessible.py labels PROGRAM TITLE  the texts of the window TITLE, one a line
 import sys
 
 import gi
@@ -11,14 +16,17 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 ITEM_ROLES = ("menu item", "check menu item", "radio menu item")
+MENUS = ("menu bar", "menu")  # many nodes, none of them the spread's
+SPREAD = "Tarot spread"
 
 
-def descendants(node):
+def descendants(node, skip=()):
     for index in range(node.get_child_count()):
         child = node.get_child_at_index(index)
         if child is not None:
             yield child
-            yield from descendants(child)
+            if child.get_role_name() not in skip:
+                yield from descendants(child, skip)
 
 
 def application(name):
@@ -51,6 +59,28 @@ def main(command, program, name=None):
         for node in descendants(app):
             if has_state(node, Atspi.StateType.FOCUSED):
                 print(f"{node.get_role_name()}\t{node.get_name()}")
+                return 0
+        return 1
+    if command in ("spread", "tip"):
+        for node in descendants(app, MENUS):
+            if node.get_name() != SPREAD or not has_state(node, Atspi.StateType.SHOWING):
+                continue
+            if command == "spread":
+                box = node.get_extents(Atspi.CoordType.SCREEN)
+                print(box.x, box.y, box.width, box.height)
+                print(node.get_description())
+                return 0
+            for inner in descendants(node):
+                if inner.get_description():
+                    print(inner.get_description())
+                    return 0
+        return 1
+    if command == "labels":
+        for window in descendants(app, MENUS):
+            if window.get_name() == name and has_state(window, Atspi.StateType.SHOWING):
+                for node in descendants(window):
+                    if node.get_role_name() == "label" and node.get_name():
+                        print(node.get_name())
                 return 0
         return 1
     return 2

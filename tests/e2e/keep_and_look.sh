@@ -7,24 +7,10 @@ start_xvfb
 export XDG_DATA_HOME="$E2E_WORK/data"
 start_program --nosplash
 wait_window "Quorvel - \[Quorve1\]"
-a11y() { /usr/bin/python3 "$E2E_DIR/spread_a11y.py" quorvel "$@"; }
 
 click_at 22 45 # the tool bar's first button
-wait_window "CHOOSE SUBJECT CARD"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1 # cups
-key Return
-wait_window "CHOOSE SUBJECT"
-xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1 # Page
-key Return
-wait_window "Shuffling..."
-key Return
-for position in 1 2 3 4 5 6 7 8 9 10; do
-  wait_window "Interpretation"
-  shown=$(window_id "Interpretation")
-  key Return
-  wait_for "interpretation $position to close" bash -c \
-    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
-done
+choose_subject_and_shuffle
+close_interpretations
 
 # The journal: one line, the ten cards of the reading.
 journal="$XDG_DATA_HOME/Quorvel/readings.jsonl"
@@ -40,8 +26,8 @@ diff "$E2E_WORK/journal-cards" "$E2E_WORK/shown-cards" || fail "quorvel-cli show
 [ "$(wc -l <"$E2E_WORK/shown-cards")" = 10 ] || fail "not ten cards"
 
 # Where position 10 shows: the view stands at its scroll target, as far as the range allows.
-wait_for "the spread canvas" a11y canvas
-a11y canvas >"$E2E_WORK/canvas"
+wait_for "the spread canvas" accessible spread quorvel
+accessible spread quorvel >"$E2E_WORK/canvas"
 read -r cx cy cw ch <"$E2E_WORK/canvas"
 tenth=$(sed -n 10p "$E2E_WORK/journal-cards")
 grep -qF "Position 10: $tenth" "$E2E_WORK/canvas" || fail "the description lacks position 10: $(cat "$E2E_WORK/canvas")"
@@ -51,15 +37,15 @@ x=$((cx + 1510 - sx))
 y=$((cy + 785 - sy))
 
 xdotool mousemove "$((x - 5))" "$((y - 5))" sleep 0.2 mousemove "$x" "$y"
-wait_for "a tool tip over position 10" a11y tooltip
-a11y tooltip >"$E2E_WORK/tip"
+wait_for "a tool tip over position 10" accessible tip quorvel
+accessible tip quorvel >"$E2E_WORK/tip"
 grep -qF "$tenth" "$E2E_WORK/tip" || fail "the tip reads $(cat "$E2E_WORK/tip"), not $tenth"
 grep -qF "Position 10: This card represents what will come." "$E2E_WORK/tip" ||
   fail "the tip lacks the position: $(cat "$E2E_WORK/tip")"
 
 xdotool click --repeat 2 --delay 60 1
 wait_window "Interpretation"
-a11y labels Interpretation >"$E2E_WORK/box"
+accessible labels quorvel Interpretation >"$E2E_WORK/box"
 grep -qF "This card represents what will come." "$E2E_WORK/box" || fail "the box again: $(cat "$E2E_WORK/box")"
 grep -qF "$tenth" "$E2E_WORK/box" || fail "the box is not about $tenth"
 key Return
