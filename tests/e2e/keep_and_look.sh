@@ -26,7 +26,8 @@ diff "$E2E_WORK/journal-cards" "$E2E_WORK/shown-cards" || fail "quorvel-cli show
 [ "$(wc -l <"$E2E_WORK/shown-cards")" = 10 ] || fail "not ten cards"
 
 # Where position 10 shows: the view stands at its scroll target, as far as the range allows.
-wait_for "the spread canvas" accessible spread quorvel
+# A loaded machine can take a while to hand the canvas to the accessibility bus.
+E2E_TIMEOUT=60 wait_for "the spread canvas" accessible spread quorvel
 accessible spread quorvel >"$E2E_WORK/canvas"
 read -r cx cy cw ch <"$E2E_WORK/canvas"
 tenth=$(sed -n 10p "$E2E_WORK/journal-cards")
