@@ -127,13 +127,7 @@ bool WxHost::IsKeyToggled(UINT virtualKey) const {
 }
 
 void WxHost::SetToolTip(HWND hwnd, std::string_view text) {
-  wxWindow* window = Window(hwnd);
-  if (!window) return;
-  if (text.empty()) {
-    window->UnsetToolTip();
-  } else {
-    window->SetToolTip(ToWx(text));
-  }
+  if (wxWindow* window = Window(hwnd)) platform::wx::SetToolTipText(*window, text);
 }
 
 void WxHost::SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) {

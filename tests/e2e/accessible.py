@@ -3,10 +3,11 @@
 #                                       ("menu item", "check menu item", ...)
 #   accessible.py showing PROGRAM NAME  succeeds while a menu item of that name is on the screen
 #   accessible.py focused PROGRAM       "ROLE<TAB>NAME" of the object with the keyboard focus
-#   accessible.py spread PROGRAM        "X Y W H" of the spread on the screen, then its description
+#   accessible.py spread PROGRAM        "X Y W H" of the spread's client area on the screen, then
+#                                       its description
 #   accessible.py tip PROGRAM           the tip the spread shows now (GTK keeps tool tip windows
-#                                       out of the tree; the drawing area inside the spread's
-#                                       scrolled window describes itself by its tip)
+#                                       out of the tree; the scrolled window around the spread
+#                                       describes itself by its tip)
 #   accessible.py labels PROGRAM TITLE  the texts of the window TITLE, one a line
 import sys
 
@@ -70,10 +71,10 @@ def main(command, program, name=None):
                 print(box.x, box.y, box.width, box.height)
                 print(node.get_description())
                 return 0
-            for inner in descendants(node):
-                if inner.get_description():
-                    print(inner.get_description())
-                    return 0
+            tip = node.get_parent().get_description()
+            if tip:
+                print(tip)
+                return 0
         return 1
     if command == "labels":
         for window in descendants(app, MENUS):
