@@ -42,7 +42,7 @@ settle() { "$out/xsettle" "$@"; }
 field() { echo "$1" | awk -v n="$2" '{print $n}'; }
 status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
 # Nanoseconds every thread of the process has run.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 wait_window() {
   for _ in $(seq 200); do [ -n "$(window_id "$1")" ] && return 0; sleep 0.02; done
