@@ -40,8 +40,14 @@ constexpr int kLightTickMs = 1000;
 WxApplication::WxApplication(std::function<int()> program) : program_(std::move(program)) {
   // Idle time comes once the events of the moment are done: after every key (a lock key's light
   // with it), click, focus change or timer. A keyboard light can also change with no event to us
-  // (another program's key, a light set directly): a slow tick catches those.
-  lightTick_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { AfxOnIdle(); });
+  // (another program's key, a light set directly): a slow tick looks at them, and idle time comes
+  // only if one has changed.
+  lightTick_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    const unsigned lights = KeyboardLights();
+    if (lights == lights_) return;
+    lights_ = lights;
+    AfxOnIdle();
+  });
   Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
     AfxOnIdle();
     e.Skip();
@@ -76,6 +82,7 @@ int WxApplication::OnRun() {
   AfxSetHost(&host);
   PressWatch presses(host);
   presses_ = &presses;
+  lights_ = KeyboardLights();
   lightTick_.Start(kLightTickMs);
   const int result = program_();
   lightTick_.Stop();
@@ -83,6 +90,13 @@ int WxApplication::OnRun() {
   AfxSetHost(nullptr);
   host_ = nullptr;
   return result;
+}
+
+unsigned WxApplication::KeyboardLights() const {
+  unsigned lights = 0;
+  for (const UINT key : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
+    lights = (lights << 1) | (host_ && host_->IsKeyToggled(key) ? 1u : 0u);
+  return lights;
 }
 
 int WxApplication::FilterEvent(wxEvent& event) {

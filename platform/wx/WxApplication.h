@@ -27,7 +27,10 @@ private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;
+  // Caps, Num and Scroll Lock's lights as bits, as the tick last saw them.
+  unsigned KeyboardLights() const;
   wxTimer lightTick_;
+  unsigned lights_ = 0;
 };
 
 // Runs `program` as a wx application; returns its exit code.
