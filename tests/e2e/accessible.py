@@ -14,7 +14,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 ITEM_ROLES = ("menu item", "check menu item", "radio menu item")
 MENUS = ("menu bar", "menu")  # many nodes, none of them the spread's
@@ -22,11 +22,20 @@ SPREAD = "Tarot spread"
 
 
 def descendants(node, skip=()):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
+    # A window that closes while it is walked leaves objects that answer with an error: passed by.
+    try:
+        count = node.get_child_count()
+    except GLib.Error:
+        return
+    for index in range(count):
+        try:
+            child = node.get_child_at_index(index)
+            role = child.get_role_name() if child is not None else None
+        except GLib.Error:
+            continue
         if child is not None:
             yield child
-            if child.get_role_name() not in skip:
+            if role not in skip:
                 yield from descendants(child, skip)
 
 
