@@ -10,6 +10,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <gtk/gtk.h>
+
 namespace platform::wx {
 namespace {
 
@@ -18,6 +20,19 @@ constexpr WPARAM HTMENU = 5;
 // Every spread window's tab has a close button of its own. The tabs stay in the order the
 // windows were opened, the order Ctrl+F6 goes through them.
 constexpr long kTabStyle = wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+
+// A bar taken down while one of its menus is open would have GTK close that menu later, off any
+// window, with a critical on stderr; it is closed while the bar still stands.
+void CloseOpenMenu(const wxMenuBar& bar) {
+  for (size_t index = 0; index < bar.GetMenuCount(); ++index) {
+    const wxMenu* popup = bar.GetMenu(index);
+    GtkWidget* shell = popup && popup->m_owner ? gtk_widget_get_parent(popup->m_owner) : nullptr;
+    if (shell && GTK_IS_MENU_SHELL(shell)) {
+      gtk_menu_shell_deactivate(GTK_MENU_SHELL(shell));
+      return;
+    }
+  }
+}
 
 } // namespace
 
@@ -96,6 +111,7 @@ void FrameWindow::OnMenuOpen(wxMenuEvent& event) {
 void FrameWindow::SetMenu(const Menu* menu) {
   if (menu ? (menu_ && *menu_ == *menu) : !menu_) return;
   wxMenuBar* old = GetMenuBar();
+  if (old) CloseOpenMenu(*old);
   SetMenuBar(menu ? BuildMenuBar(*menu, ids_, checkable_) : nullptr);
   menu_ = menu ? std::optional<Menu>(*menu) : std::nullopt;
   // The old bar may be the one whose command is being handled right now.
