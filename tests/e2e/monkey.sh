@@ -118,11 +118,13 @@ others_open() {
   for id in $(program_windows); do [ "$id" = "$(main_window)" ] || return 0; done
   return 1
 }
-for ((tries = 0; tries < 60 && $(others_open && echo 1 || echo 0); tries++)); do
+# Escape and Enter by turns: a subject box goes on at Escape, an interpretation box at Enter.
+cleanup_keys=(Escape Return)
+for ((tries = 0; tries < 80 && $(others_open && echo 1 || echo 0); tries++)); do
   for id in $(program_windows); do
     [ "$id" = "$(main_window)" ] && continue
     xdotool windowactivate --sync "$id" 2>/dev/null || true
-    key Escape 2>/dev/null || true
+    key "${cleanup_keys[tries % 2]}" 2>/dev/null || true
   done
   check_alive "the clean-up"
 done
