@@ -31,6 +31,7 @@ dpkg-deb -x "$deb" "$root"
 DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null
 expected=(
   usr/bin/quorvel
+  usr/bin/quorvel-cli
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -75,6 +76,8 @@ cat "$work/lintian.txt"
 echo "package: the installed program"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quorvel" --version)
 [ "$got" = "Quorvel $version" ] || fail "the installed quorvel --version says \"$got\""
+got=$("$root/usr/bin/quorvel-cli" --version)
+[ "$got" = "quorvel-cli $version" ] || fail "the installed quorvel-cli --version says \"$got\""
 # GDK puts in the window's icon property as many sizes, smallest first, as fit in one request to
 # the X server: up to 128 x 128 they fit any server (24640 of the 65535 values); the larger ones
 # only where the server takes big requests, as Xvfb here does not.
