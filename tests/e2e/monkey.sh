@@ -141,13 +141,7 @@ wait_window "CHOOSE SUBJECT"
 key Escape
 wait_window "Shuffling..."
 key Return
-for position in 1 2 3 4 5 6 7 8 9 10; do
-  wait_window "Interpretation"
-  shown=$(window_id "Interpretation")
-  key Return
-  wait_for "interpretation $position to close" bash -c \
-    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
-done
+close_interpretations
 wait_for "the reading in the journal" bash -c "[ \$(wc -l <'$journal') -gt $before ]"
 python3 - "$journal" <<'CHECK' || fail "the reading after the monkey: $(tail -1 "$journal")"
 import json, sys

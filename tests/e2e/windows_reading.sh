@@ -44,13 +44,7 @@ key Return
 wait_window "Shuffling..."
 screenshot "$E2E_WORK/shuffling.png"
 key Return
-for position in 1 2 3 4 5 6 7 8 9 10; do
-  wait_window "Interpretation"
-  shown=$(window_id "Interpretation")
-  key Return
-  wait_for "interpretation $position to close" bash -c \
-    "[ \"\$(xdotool search --onlyvisible --name '^Interpretation\$' | head -1)\" != $shown ]"
-done
+close_interpretations
 window_gone "Interpretation" || fail "an eleventh interpretation"
 program_running || fail "the program ended during the reading"
 screenshot "$E2E_WORK/after-reading.png"
