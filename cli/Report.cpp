@@ -108,7 +108,8 @@ std::string ShortName(const journal::DealtCard& card) {
   std::string name(catalogue::kCardNames[card.card]);
   if (name.starts_with("The ")) name.erase(0, 4);
   if (card.card < catalogue::kFirstMajor) {
-    if (const std::size_t of = name.find(" of "); of != std::string::npos) name.replace(of, 4, " ");
+    // " of " loses "of ": an erase, as a replace trips GCC 12's false -Wrestrict at -O3.
+    if (const std::size_t of = name.find(" of "); of != std::string::npos) name.erase(of + 1, 3);
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   return card.reversed ? name + "(r)" : name;

@@ -77,8 +77,13 @@ std::string WritePng(const Surface& picture, const std::filesystem::path& file) 
   namespace fs = std::filesystem;
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(folder)) return "no folder " + folder.string();
-  const fs::path temporary = folder / ("." + file.filename().string() + "." +
-                                       std::to_string(std::random_device{}()) + ".part");
+  // Appended piece by piece: "literal" + std::string trips GCC 12's false -Wrestrict at -O3.
+  std::string part = ".";
+  part += file.filename().string();
+  part += '.';
+  part += std::to_string(std::random_device{}());
+  part += ".part";
+  const fs::path temporary = folder / part;
   bool written = false;
   {
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temporary.c_str(), "wb"));
