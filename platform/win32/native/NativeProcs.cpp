@@ -52,6 +52,14 @@ bool Common(NativeUi::Impl& ui, HWND hwnd, UINT message, WPARAM wParam, LRESULT&
   }
 }
 
+// What a created window's procedure does first: it adopts the window as it is made, then
+// takes the messages every kind shares. True when handled.
+bool Opening(NativeUi::Impl& ui, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+             bool mdiChild, LRESULT& result) {
+  if (message == WM_NCCREATE) ui.Adopt(hwnd, IdFromCreation(lParam, mdiChild));
+  return Common(ui, hwnd, message, wParam, result);
+}
+
 } // namespace
 
 bool NativeUi::Impl::PaintFromSurface(HWND hwnd, WindowId id) {
@@ -89,9 +97,8 @@ bool NativeUi::Impl::PaintFromSurface(HWND hwnd, WindowId id) {
 
 LRESULT CALLBACK NativeUi::Impl::CanvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl& ui = TheImpl();
-  if (message == WM_NCCREATE) ui.Adopt(hwnd, IdFromCreation(lParam, false));
   LRESULT result = 0;
-  if (Common(ui, hwnd, message, wParam, result)) return result;
+  if (Opening(ui, hwnd, message, wParam, lParam, false, result)) return result;
   const WindowId id = ui.IdOf(hwnd);
   switch (message) {
   case WM_PAINT:
@@ -120,9 +127,8 @@ LRESULT CALLBACK NativeUi::Impl::CanvasProc(HWND hwnd, UINT message, WPARAM wPar
 
 LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl& ui = TheImpl();
-  if (message == WM_NCCREATE) ui.Adopt(hwnd, IdFromCreation(lParam, true));
   LRESULT result = 0;
-  if (Common(ui, hwnd, message, wParam, result)) return result;
+  if (Opening(ui, hwnd, message, wParam, lParam, true, result)) return result;
   switch (message) {
   case WM_SIZE: {
     // The view fills its frame.
@@ -159,12 +165,11 @@ LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wPara
 
 LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl& ui = TheImpl();
-  if (message == WM_NCCREATE) ui.Adopt(hwnd, IdFromCreation(lParam, false));
+  LRESULT result = 0;
+  if (Opening(ui, hwnd, message, wParam, lParam, false, result)) return result;
   const WindowId id = ui.IdOf(hwnd);
   Peer* peer = ui.Find(id);
   const HWND client = peer ? peer->mdiClient : nullptr;
-  LRESULT result = 0;
-  if (Common(ui, hwnd, message, wParam, result)) return result;
   switch (message) {
   case WM_CREATE: {
     CLIENTCREATESTRUCT create{nullptr, 0xFF00};
