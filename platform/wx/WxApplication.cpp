@@ -4,6 +4,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinApp.h"
 #include "platform/wx/InputMessages.h"
+#include "platform/wx/PictureMarks.h"
 #include "platform/wx/PressWatch.h"
 #include "platform/wx/WxHost.h"
 
@@ -63,6 +64,7 @@ bool WxApplication::OnInit() {
   });
   // Not wxApp::OnInit: the command line is the program's to parse.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  PreferPictureMarks();
   // The program ends when the framework says so, not when wx sees no frame left.
   SetExitOnFrameDelete(false);
   // A kill, Ctrl+C or a logout ends the run as File Exit does; wx calls this from its loop.
