@@ -4,6 +4,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/ChildWindow.h"
 #include "platform/wx/DockedToolBar.h"
+#include "platform/wx/MeasuredTabArt.h"
 #include "platform/wx/MenuBarBuilder.h"
 #include "platform/wx/Text.h"
 
@@ -43,6 +44,7 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   // The framework shows the prompts; wx must not write them into the status bar itself.
   SetStatusBarPane(-1);
   GetClientWindow()->SetWindowStyleFlag(kTabStyle);
+  SetArtProvider(new MeasuredTabArt);
   // The tool bar docks around the spread windows, which take the rest of the frame.
   docking_.SetManagedWindow(this);
   docking_.AddPane(GetClientWindow(),

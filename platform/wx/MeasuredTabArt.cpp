@@ -1,0 +1,66 @@
+// wxAUI's generic tabs with their sizes kept.
+#include "platform/wx/MeasuredTabArt.h"
+
+#include <cmath>
+
+#include <wx/aui/auibook.h>
+
+namespace platform::wx {
+namespace {
+
+// Windows come and go with new titles: old measures are let go before they pile up.
+constexpr std::size_t kMostKept = 512;
+
+} // namespace
+
+wxAuiTabArt* MeasuredTabArt::Clone() {
+  return new MeasuredTabArt(*this);
+}
+
+void MeasuredTabArt::SetFlags(unsigned int flags) {
+  measured_.clear();
+  wxAuiGenericTabArt::SetFlags(flags);
+}
+
+void MeasuredTabArt::SetNormalFont(const wxFont& font) {
+  measured_.clear();
+  wxAuiGenericTabArt::SetNormalFont(font);
+}
+
+void MeasuredTabArt::SetSelectedFont(const wxFont& font) {
+  measured_.clear();
+  wxAuiGenericTabArt::SetSelectedFont(font);
+}
+
+void MeasuredTabArt::SetMeasuringFont(const wxFont& font) {
+  measured_.clear();
+  wxAuiGenericTabArt::SetMeasuringFont(font);
+}
+
+wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption,
+                                  const wxBitmapBundle& bitmap, bool active, int closeButtonState,
+                                  int* xExtent) {
+  const wxSize picture = bitmap.IsOk() ? bitmap.GetPreferredLogicalSizeFor(wnd) : wxSize();
+  // A fixed width follows the tab strip's size, which changes without telling the art.
+  const bool fixed = (m_flags & wxAUI_NB_TAB_FIXED_WIDTH) != 0;
+  const int scale = static_cast<int>(std::lround(wnd->GetDPIScaleFactor() * 100));
+  const Key key{caption,
+                picture.x,
+                picture.y,
+                active,
+                closeButtonState != wxAUI_BUTTON_STATE_HIDDEN,
+                fixed ? m_fixedTabWidth : 0,
+                scale};
+  auto known = measured_.find(key);
+  if (known == measured_.end()) {
+    if (measured_.size() >= kMostKept) measured_.clear();
+    Measure measure;
+    measure.size = wxAuiGenericTabArt::GetTabSize(dc, wnd, caption, bitmap, active,
+                                                  closeButtonState, &measure.xExtent);
+    known = measured_.emplace(key, measure).first;
+  }
+  if (xExtent) *xExtent = known->second.xExtent;
+  return known->second.size;
+}
+
+} // namespace platform::wx
