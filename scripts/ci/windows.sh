@@ -9,9 +9,11 @@ cmake --build --preset windows -j "$(nproc)"
 # The prefix is made once, before the tests start several wine processes at once.
 export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  # Debian's wine64 keeps its loader and server off PATH.
   wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
   "$wine" wineboot --init
-  wineserver -w
+  "$wineserver" -w
 fi
 ctest --preset windows
 
