@@ -209,7 +209,7 @@ void FrameWindow::GiveKeyboardBack() {
   // Without a window manager nobody else gives the keyboard back, and without a focused window
   // of ours GTK hands the keys to nobody.
   CallAfter([this] {
-    if (!IsShown() || !IsEnabled()) return;
+    if (!IsShown() || !IsEnabled() || inputBlocked_) return;
     if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
     // The page shown, not wxAUI's active child, which may be one on its way out.
     wxWindow* child = GetClientWindow()->GetCurrentPage();

@@ -38,6 +38,9 @@ public:
   // open, unless a dialog has it or the frame is disabled. Later, not now: the window that
   // holds it may be on its way out.
   void GiveKeyboardBack();
+  // Disabled, as behind a modal dialog; the host keeps its input from it (InputBlock).
+  void BlockInput(bool block) { inputBlocked_ = block; }
+  bool InputBlocked() const { return inputBlocked_; }
 
 private:
   void Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -52,6 +55,7 @@ private:
   CommandIds ids_;
   EdgeDocking docking_;
   DockedToolBar* toolBar_ = nullptr; // a child window: wx deletes it with the frame
+  bool inputBlocked_ = false;
 };
 
 } // namespace platform::wx

@@ -296,7 +296,13 @@ void WxHost::SetWindowText(HWND hwnd, std::string_view text) {
 }
 
 void WxHost::EnableWindow(HWND hwnd, bool enable) {
-  if (wxWindow* window = Window(hwnd)) window->Enable(enable);
+  wxWindow* window = Window(hwnd);
+  if (auto* frame = dynamic_cast<FrameWindow*>(window)) {
+    frame->BlockInput(!enable);
+    blockedInput_.Block(gtk_widget_get_window(frame->GetHandle()), !enable);
+  } else if (window) {
+    window->Enable(enable);
+  }
 }
 
 void WxHost::SetFocus(HWND hwnd) {

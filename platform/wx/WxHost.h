@@ -4,6 +4,7 @@
 
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
+#include "platform/wx/InputBlock.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
 #include "platform/wx/TimerTable.h"
@@ -102,6 +103,7 @@ private:
   HWND activeChild_;
   bool quitRequested_ = false;
   TimerTable timers_;
+  InputBlock blockedInput_;
   ModalLoops modalLoops_;
   PrintService printing_;
   IniFileProfile profile_;
