@@ -3,7 +3,6 @@
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
-#include "platform/wx/ReadableText.h"
 #include "platform/wx/Text.h"
 
 #include <memory>
@@ -72,10 +71,12 @@ void GrowToToolkitMinimum(wxWindow& control, wxPoint pos, wxSize size) {
 
 } // namespace
 
-DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog)
+DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog,
+                           std::optional<Rgb> ground)
     : wxDialog(owner, wxID_ANY, ToWx(dialog.caption), wxDefaultPosition, wxDefaultSize,
                DialogStyle(dialog.style)),
       hwnd_(hwnd) {
+  if (ground) UseGround(*ground);
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   SetClientSize(ConvertDialogToPixels(wxSize(dialog.cx, dialog.cy)));
   // Escape, Enter and the close box are the framework's to act on.
@@ -115,6 +116,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     traits->group = radioGroup_;
     traits->themedText = ThemedTextOf(*button);
     button->SetClientObject(traits);
+    ShowTextReadable(*button);
     button->Bind(wxEVT_RADIOBUTTON, [this, hwnd, id, group = radioGroup_](wxCommandEvent&) {
       // GTK has checked the button already; the framework decides, through SetCheck.
       group->ShowChecked();
@@ -141,6 +143,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     traits->noPrefix = (control.style & SS_NOPREFIX) != 0;
     traits->themedText = ThemedTextOf(*label);
     label->SetClientObject(traits);
+    ShowTextReadable(*label);
     SetText(*label, control.text);
     made = label;
   }
@@ -164,19 +167,28 @@ void DialogWindow::SetCheck(wxWindow& control, bool checked) {
 void DialogWindow::ShowGround(const Surface& surface) {
   if (!surface.contains(0, 0)) return;
   const std::uint32_t rgb = surface.at(0, 0);
-  const wxColour ground((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-  if (GetBackgroundColour() == ground) return;
-  SetBackgroundColour(ground);
-  // Statics and radio buttons show their text on this ground; a button keeps its own face.
-  const Rgb groundRgb{ground.Red(), ground.Green(), ground.Blue()};
-  for (wxWindow* child : GetChildren()) {
-    if (!dynamic_cast<wxStaticText*>(child) && !dynamic_cast<wxRadioButton*>(child)) continue;
-    const ControlTraits* traits = TraitsOf(*child);
-    if (!traits) continue; // the hidden radio button
-    const Rgb text = ReadableTextOn(groundRgb, traits->themedText);
-    if (text != traits->themedText) child->SetForegroundColour(wxColour(text.r, text.g, text.b));
-  }
+  const Rgb ground{static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
+                   static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+                   static_cast<std::uint8_t>(rgb & 0xFF)};
+  if (ground_ == ground) return;
+  UseGround(ground);
+  for (wxWindow* child : GetChildren())
+    ShowTextReadable(*child);
   Refresh();
+}
+
+void DialogWindow::UseGround(Rgb ground) {
+  ground_ = ground;
+  SetBackgroundColour(wxColour(ground.r, ground.g, ground.b));
+}
+
+void DialogWindow::ShowTextReadable(wxWindow& control) const {
+  if (!ground_) return;
+  if (!dynamic_cast<wxStaticText*>(&control) && !dynamic_cast<wxRadioButton*>(&control)) return;
+  const ControlTraits* traits = TraitsOf(control);
+  if (!traits) return; // the hidden radio button
+  const Rgb text = ReadableTextOn(*ground_, traits->themedText);
+  if (text != traits->themedText) control.SetForegroundColour(wxColour(text.r, text.g, text.b));
 }
 
 void DialogWindow::SetText(wxWindow& control, std::string_view text) {

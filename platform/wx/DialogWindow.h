@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/base/ResourceTypes.h"
+#include "platform/wx/ReadableText.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <wx/dialog.h>
@@ -19,7 +21,9 @@ struct RadioGroup;
 
 class DialogWindow : public wxDialog {
 public:
-  DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog);
+  // The ground the last dialog showed, when there was one: a dialog shown on it at once is drawn
+  // once, not again at its first paint (a frame later).
+  DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog, std::optional<Rgb> ground);
 
   // A control of the template, made as its entry says; clicks come back as BN_CLICKED.
   wxWindow* AddControl(HWND hwnd, const DialogControl& control);
@@ -29,11 +33,17 @@ public:
   // The framework erases a dialog's surface to its own ground colour (button-face grey), on
   // which its pictures are drawn; the dialog shows that colour instead of the theme's.
   void ShowGround(const Surface& surface);
+  std::optional<Rgb> Ground() const { return ground_; }
 
 private:
+  void UseGround(Rgb ground);
+  // Statics and radio buttons show their text on the ground; a button keeps its own face.
+  void ShowTextReadable(wxWindow& control) const;
+
   HWND hwnd_;
   bool lastWasRadio_ = false;
   std::shared_ptr<RadioGroup> radioGroup_; // the group a following radio button joins
+  std::optional<Rgb> ground_;
 };
 
 } // namespace platform::wx

@@ -139,8 +139,8 @@ wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
     return new PopupWindow(Owner(request.parent), hwnd, pos, size);
   case WindowKind::Dialog: {
     const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
-    auto* dialog =
-        new DialogWindow(Owner(request.parent), hwnd, request.dialog ? *request.dialog : none);
+    auto* dialog = new DialogWindow(Owner(request.parent), hwnd,
+                                    request.dialog ? *request.dialog : none, dialogGround_);
     if (!request.dialog && !request.rect.IsRectEmpty()) dialog->SetSize(ToWxRect(request.rect));
     return dialog;
   }
@@ -316,7 +316,10 @@ void WxHost::RequestPaint(HWND hwnd) {
 void WxHost::Present(HWND hwnd, const Surface& surface) {
   wxWindow* window = Window(hwnd);
   if (PresentedPicture* picture = PictureOf(window)) picture->Present(surface);
-  if (auto* dialog = dynamic_cast<DialogWindow*>(window)) dialog->ShowGround(surface);
+  if (auto* dialog = dynamic_cast<DialogWindow*>(window)) {
+    dialog->ShowGround(surface);
+    dialogGround_ = dialog->Ground();
+  }
 }
 
 void WxHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) {

@@ -7,6 +7,7 @@
 #include "platform/wx/InputBlock.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
+#include "platform/wx/ReadableText.h"
 #include "platform/wx/TimerTable.h"
 
 #include <map>
@@ -100,6 +101,7 @@ private:
   // Where the framework put a top-level window: GTK places windows itself until they are shown.
   std::map<std::uint32_t, wxPoint> positions_;
   int quietActivations_ = 0;
+  std::optional<Rgb> dialogGround_; // the ground the last dialog showed
   HWND activeChild_;
   bool quitRequested_ = false;
   TimerTable timers_;
