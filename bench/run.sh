@@ -25,7 +25,7 @@ build=${BENCH_BUILD:-$root/build/default}
 cmake --build "$build" --target quorvel quorvel_bench -j"${BENCH_JOBS:-6}" >/dev/null
 mkdir -p "$out"
 g++ -O2 -std=c++20 "$root/bench/bare_mdi.cpp" $(wx-config --cxxflags --libs) -o "$out/bare_mdi"
-g++ -O2 -std=c++20 "$root/bench/xsettle.cpp" -lXdamage -lX11 -o "$out/xsettle"
+g++ -O2 -std=c++20 "$root/bench/xsettle.cpp" -lXtst -lXdamage -lX11 -o "$out/xsettle"
 quorvel=("$build/quorvel" --nosplash)
 bare=("$out/bare_mdi" "$root/res/pictures")
 
@@ -51,27 +51,28 @@ wait_window() {
 }
 record() { echo "$2" >>"$work/$1"; } # record FIGURE VALUE
 
-# A whole reading through its dialogs; each step's time to the dialog drawn.
+# A whole reading through its dialogs; each step's time from its click or key (sent by the
+# screen timer itself) to the dialog drawn.
 reading() {
   local pid=$1 before after step
   before=$(cpu_ns "$pid")
-  step=$(settle --until-drawn --quiet 150 -- xdotool mousemove 22 45 click 1) # the tool bar's first button
+  step=$(settle --until-drawn --quiet 150 --click 22 45) # the tool bar's first button
   record q_dialog "$(field "$step" 4)"
   wait_window "CHOOSE SUBJECT CARD"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1
-  step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
+  step=$(settle --until-drawn --quiet 150 --key Return)
   record q_dialog "$(field "$step" 4)"
   wait_window "CHOOSE SUBJECT"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1
-  step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
+  step=$(settle --until-drawn --quiet 150 --key Return)
   record q_dialog "$(field "$step" 4)"
   wait_window "Shuffling..."
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    step=$(settle --until-drawn --quiet 150 -- xdotool key --delay 0 --clearmodifiers Return)
+    step=$(settle --until-drawn --quiet 150 --key Return)
     record q_dialog "$(field "$step" 4)"
     wait_window "Interpretation"
   done
-  settle --quiet 300 -- xdotool key --delay 0 --clearmodifiers Return >/dev/null
+  settle --quiet 300 --key Return >/dev/null
   after=$(cpu_ns "$pid")
   record q_reading_cpu "$(((after - before) / 1000))"
 }
@@ -140,8 +141,8 @@ row "start to the first painted spread window" ms "$(median q_start)" "$(median 
 row "peak memory at that point (VmHWM)" MB "$(mb "$(median q_peak)")" "$(mb "$(median b_peak)")" difference
 row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
 row "CPU of one whole reading" ms "$(awk -v u="$(median q_reading_cpu)" 'BEGIN {print u / 1000}')" ""
-row "slowest dialog of a reading on screen after its key" ms "$(sort -g "$work/q_dialog" | tail -1)" ""
-row "median dialog of a reading on screen after its key" ms "$(median q_dialog)" ""
+row "slowest dialog of a reading on screen after its input" ms "$(sort -g "$work/q_dialog" | tail -1)" ""
+row "median dialog of a reading on screen after its input" ms "$(median q_dialog)" ""
 row "one full repaint (the screen uncovered)" ms "$(median q_repaint)" "$(median b_repaint)"
 row "a new spread window (Ctrl+N) drawn" ms "$(median q_new_window)" "$(median b_new_window)"
 row "each further spread window (VmRSS)" MB "$(mb "$(median q_per_window)")" "$(mb "$(median b_per_window)")" difference

@@ -2,6 +2,7 @@
 // the screen has been still for a while, and prints when drawing began and ended.
 //
 //   xsettle [--quiet MS] [--timeout MS] [--detach] [--until-drawn] -- COMMAND...
+//   xsettle [--quiet MS] [--timeout MS] [--until-drawn] --key KEYSYM | --click X Y
 //   xsettle [--quiet MS] [--timeout MS] --uncover
 //
 // Prints "first last mapped drawn pid" in milliseconds from the start (-1 for what never came):
@@ -9,7 +10,11 @@
 // (GTK draws a window in one go). --detach leaves the command running (a program being started);
 // --until-drawn stops once a new window is drawn (a dialog whose bar keeps moving); --uncover
 // times the repaint of everything under a window of its own covering the screen, as it goes.
+// --key and --click press a key or the first mouse button through XTest, the clock starting as
+// the press is sent: a program that answers input is timed from the input, not from the start
+// of a process that sends it.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <sys/select.h>
@@ -103,6 +108,8 @@ void Still(const Watch& watch) {
 int Usage() {
   std::fprintf(stderr, "usage: xsettle [--quiet MS] [--timeout MS] [--detach] [--until-drawn] -- "
                        "COMMAND...\n"
+                       "       xsettle [--quiet MS] [--timeout MS] [--until-drawn] --key KEYSYM | "
+                       "--click X Y\n"
                        "       xsettle [--quiet MS] [--timeout MS] --uncover\n");
   return 2;
 }
@@ -115,6 +122,9 @@ int main(int argc, char** argv) {
   bool detach = false;
   bool untilDrawn = false;
   bool uncover = false;
+  const char* key = nullptr;
+  int clickX = -1;
+  int clickY = -1;
   int commandAt = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -128,13 +138,21 @@ int main(int argc, char** argv) {
       untilDrawn = true;
     else if (arg == "--uncover")
       uncover = true;
+    else if (arg == "--key" && i + 1 < argc)
+      key = argv[++i];
+    else if (arg == "--click" && i + 2 < argc) {
+      clickX = std::atoi(argv[++i]);
+      clickY = std::atoi(argv[++i]);
+    }
     else if (arg == "--") {
       commandAt = i + 1;
       break;
     } else
       return Usage();
   }
-  if (uncover == (commandAt > 0 && commandAt < argc)) return Usage();
+  const bool input = key || clickX >= 0;
+  const bool command = commandAt > 0 && commandAt < argc;
+  if (int(uncover) + int(input) + int(command) != 1 || (key && clickX >= 0)) return Usage();
 
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -163,6 +181,22 @@ int main(int argc, char** argv) {
                       InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
     XMapRaised(display, cover);
   }
+  KeyCode keyCode = 0;
+  if (key) {
+    const KeySym sym = XStringToKeysym(key);
+    keyCode = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+    if (!keyCode) {
+      std::fprintf(stderr, "xsettle: no key %s\n", key);
+      return 2;
+    }
+  }
+  int xtestEvent = 0, xtestError = 0, xtestMajor = 0, xtestMinor = 0;
+  if (input && !XTestQueryExtension(display, &xtestEvent, &xtestError, &xtestMajor, &xtestMinor)) {
+    std::fprintf(stderr, "xsettle: the X server has no XTest extension\n");
+    return 1;
+  }
+  // The pointer goes first: what it crosses on its way is not the click's doing.
+  if (clickX >= 0) XTestFakeMotionEvent(display, -1, clickX, clickY, CurrentTime);
   XSync(display, False);
   Still(watch);
 
@@ -170,6 +204,14 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   if (uncover) {
     XUnmapWindow(display, cover);
+    XFlush(display);
+  } else if (key) {
+    XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+    XFlush(display);
+  } else if (clickX >= 0) {
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
   } else {
     child = fork();

@@ -13,8 +13,8 @@ packages=(
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
-# bench/run.sh: its screen timer watches X Damage.
-if [ "${QUORVEL_BENCH:-0}" = 1 ]; then packages+=(libxdamage-dev); fi
+# bench/run.sh: its screen timer watches X Damage and sends input through XTest.
+if [ "${QUORVEL_BENCH:-0}" = 1 ]; then packages+=(libxdamage-dev libxtst-dev); fi
 # The Windows build: the cross compiler (windres comes with it) and wine to run what it makes.
 if [ "${QUORVEL_WINDOWS:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix wine64); fi
 
