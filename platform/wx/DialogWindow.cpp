@@ -73,8 +73,8 @@ void GrowToToolkitMinimum(wxWindow& control, wxPoint pos, wxSize size) {
 
 DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog,
                            std::optional<Rgb> ground)
-    : wxDialog(owner, wxID_ANY, ToWx(dialog.caption), wxDefaultPosition, wxDefaultSize,
-               DialogStyle(dialog.style)),
+    : SteadyLook(owner, wxID_ANY, ToWx(dialog.caption), wxDefaultPosition, wxDefaultSize,
+                 DialogStyle(dialog.style)),
       hwnd_(hwnd) {
   if (ground) UseGround(*ground);
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));

@@ -5,6 +5,7 @@
 
 #include "platform/base/ResourceTypes.h"
 #include "platform/wx/ReadableText.h"
+#include "platform/wx/SteadyLook.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ namespace platform::wx {
 
 struct RadioGroup;
 
-class DialogWindow : public wxDialog {
+class DialogWindow : public SteadyLook<wxDialog> {
 public:
   // The ground the last dialog showed, when there was one: a dialog shown on it at once is drawn
   // once, not again at its first paint (a frame later).

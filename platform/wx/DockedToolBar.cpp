@@ -8,7 +8,7 @@
 namespace platform::wx {
 
 DockedToolBar::DockedToolBar(wxWindow* parent, std::function<void(int)> hovered)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER),
+    : SteadyLook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER),
       hovered_(std::move(hovered)) {
   // wxAUI's bar shows tooltips but sends no word of the pointer passing over a button, which
   // the framework needs for its status prompts.

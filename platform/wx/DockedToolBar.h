@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Host.h"
+#include "platform/wx/SteadyLook.h"
 
 #include <functional>
 
@@ -10,7 +11,7 @@
 
 namespace platform::wx {
 
-class DockedToolBar : public wxAuiToolBar {
+class DockedToolBar : public SteadyLook<wxAuiToolBar> {
 public:
   // `hovered` hears the wx id of the button under the pointer as it changes (0: none).
   DockedToolBar(wxWindow* parent, std::function<void(int)> hovered);

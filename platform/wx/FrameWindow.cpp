@@ -38,8 +38,8 @@ void CloseOpenMenu(const wxMenuBar& bar) {
 } // namespace
 
 FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxAuiMDIParentFrame(nullptr, wxID_ANY, title, pos, size,
-                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
+    : SteadyLook(nullptr, wxID_ANY, title, pos, size,
+                 wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU),
       hwnd_(hwnd) {
   // The framework shows the prompts; wx must not write them into the status bar itself.
   SetStatusBarPane(-1);
@@ -82,6 +82,13 @@ FrameWindow::~FrameWindow() {
     delete page; // now, not later as wxAUI deletes its pages: the frame's end is under way
   }
   docking_.UnInit();
+}
+
+wxStatusBar* FrameWindow::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                            const wxString& name) {
+  auto* bar = new SteadyLook<wxStatusBar>(this, id, style, name);
+  bar->SetFieldsCount(number);
+  return bar;
 }
 
 void FrameWindow::Pump(UINT message, WPARAM wParam, LPARAM lParam) {

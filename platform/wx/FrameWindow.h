@@ -6,6 +6,7 @@
 #include "platform/ui/Host.h"
 #include "platform/wx/CommandIds.h"
 #include "platform/wx/EdgeDocking.h"
+#include "platform/wx/SteadyLook.h"
 
 #include <optional>
 #include <set>
@@ -19,7 +20,7 @@ namespace platform::wx {
 
 class DockedToolBar;
 
-class FrameWindow : public wxAuiMDIParentFrame {
+class FrameWindow : public SteadyLook<wxAuiMDIParentFrame> {
 public:
   FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, const wxSize& size);
   ~FrameWindow() override;
@@ -43,6 +44,8 @@ public:
   bool InputBlocked() const { return inputBlocked_; }
 
 private:
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                 const wxString& name) override;
   void Pump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // The command of a wx menu or tool id; 0 for none of ours.
   UINT CommandOf(int wxId) const;
