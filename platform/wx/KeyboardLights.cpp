@@ -1,4 +1,5 @@
-// The Scroll Lock light from XKB's named indicator, or from GDK where the display is not X11.
+// Caps Lock and Num Lock as GDK keeps them; the Scroll Lock light from XKB's named indicator, or
+// from GDK where the display is not X11.
 #include "platform/wx/KeyboardLights.h"
 
 #include <X11/XKBlib.h>
@@ -6,6 +7,24 @@
 #include <gdk/gdkx.h>
 
 namespace platform::wx {
+namespace {
+
+GdkKeymap* Keymap() {
+  GdkDisplay* display = gdk_display_get_default();
+  return display ? gdk_keymap_get_for_display(display) : nullptr;
+}
+
+} // namespace
+
+bool CapsLockOn() {
+  GdkKeymap* keymap = Keymap();
+  return keymap && gdk_keymap_get_caps_lock_state(keymap);
+}
+
+bool NumLockOn() {
+  GdkKeymap* keymap = Keymap();
+  return keymap && gdk_keymap_get_num_lock_state(keymap);
+}
 
 bool ScrollLockLit() {
   GdkDisplay* display = gdk_display_get_default();

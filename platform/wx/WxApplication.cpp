@@ -65,6 +65,9 @@ bool WxApplication::OnInit() {
   // Not wxApp::OnInit: the command line is the program's to parse.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   PreferPictureMarks();
+  // The framework updates its menus and buttons itself: wx need not send its own update events
+  // to every window at every idle time.
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   // The program ends when the framework says so, not when wx sees no frame left.
   SetExitOnFrameDelete(false);
   // A kill, Ctrl+C or a logout ends the run as File Exit does; wx calls this from its loop.

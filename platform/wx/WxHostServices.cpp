@@ -116,9 +116,9 @@ CPoint WxHost::GetCursorPos() const {
 bool WxHost::IsKeyToggled(UINT virtualKey) const {
   switch (virtualKey) {
   case VK_CAPITAL:
-    return wxGetKeyState(WXK_CAPITAL);
+    return CapsLockOn();
   case VK_NUMLOCK:
-    return wxGetKeyState(WXK_NUMLOCK);
+    return NumLockOn();
   case VK_SCROLL:
     return ScrollLockLit();
   default:

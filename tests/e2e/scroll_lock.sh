@@ -1,5 +1,6 @@
 # SCRL in the status bar follows the keyboard's Scroll Lock light: it shows while the light is
 # on and goes when it goes out, as CAP and NUM do with theirs; CAP and NUM stay as they were.
+# CAP follows Caps Lock pressed on the keyboard, on and off again.
 source "$(dirname "$0")/e2e-lib.sh"
 : "${KEYBOARD_LIGHT:?the keyboard-light tool}"
 
@@ -15,6 +16,11 @@ scrl_shown() {
   indicators "$E2E_WORK/capnum.png" "$E2E_WORK/scrl.png"
   [ "$(differing_pixels "$E2E_WORK/scrl-off.png" "$E2E_WORK/scrl.png")" != 0 ]
 }
+cap_shown() {
+  indicators "$E2E_WORK/capnum.png" "$E2E_WORK/scrl.png"
+  [ "$(differing_pixels "$E2E_WORK/capnum-off.png" "$E2E_WORK/capnum.png")" != 0 ]
+}
+cap_gone() { ! cap_shown; }
 scrl_gone() {
   indicators "$E2E_WORK/capnum.png" "$E2E_WORK/scrl.png"
   [ "$(differing_pixels "$E2E_WORK/scrl-off.png" "$E2E_WORK/scrl.png")" = 0 ]
@@ -36,5 +42,11 @@ wait_for "SCRL to show" scrl_shown
 kill "$light"
 wait "$light" 2>/dev/null || true
 wait_for "SCRL to go" scrl_gone
+
+# Not through `key`: clearing the modifiers first would take the lock off again.
+xdotool key Caps_Lock
+wait_for "CAP to show" cap_shown
+xdotool key Caps_Lock
+wait_for "CAP to go" cap_gone
 program_running || fail "the program ended"
 echo PASS
