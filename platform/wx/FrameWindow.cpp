@@ -52,6 +52,9 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   docking_.Update();
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
+    // The window manager's close box of a frame behind a modal dialog does nothing, as on a
+    // disabled window (wx itself ignores it only for a frame it knows as disabled).
+    if (inputBlocked_ && e.CanVeto()) return;
     Pump(WM_CLOSE);
   });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {

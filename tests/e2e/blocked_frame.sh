@@ -1,8 +1,12 @@
 # While a modal dialog is up, the frame behind it hears nothing: a click on its tool bar starts
-# no reading and Ctrl+N, with the keyboard given to the frame, opens no spread window. Once the
-# dialog has closed, the same click does start a reading.
+# no reading, Ctrl+N, with the keyboard given to the frame, opens no spread window, and the
+# window manager's close (Alt+F4 in openbox) closes nothing. Once the dialog has closed, the same
+# click does start a reading.
 source "$(dirname "$0")/e2e-lib.sh"
 start_xvfb
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
 start_program
 wait_window "Quorvel - \[Quorve1\]"
 frame=$(window_id "Quorvel - \[Quorve1\]")
@@ -10,16 +14,19 @@ key alt+h
 key a
 wait_window "About Quorvel"
 about=$(window_id "About Quorvel")
-click_at 22 45 # the tool bar's first button
+# The tool bar's first button, in the frame's own coordinates (the window manager frames it).
+xdotool mousemove --window "$frame" 22 45 click 1
 xdotool windowfocus --sync "$frame"
 key ctrl+n
+key alt+F4
 sleep 1
+program_running || fail "the window manager's close behind the dialog ended the program"
 window_gone "CHOOSE SUBJECT CARD" || fail "a click on the tool bar behind the dialog started a reading"
 window_shown "Quorvel - \[Quorve1\]" || fail "Ctrl+N behind the dialog opened a spread window"
 xdotool windowfocus --sync "$about"
 key Return
 wait_for "the About box to close" window_gone "About Quorvel"
-click_at 22 45
+xdotool mousemove --window "$frame" 22 45 click 1
 wait_window "CHOOSE SUBJECT CARD"
 program_running || fail "the program ended"
 [ ! -s "$E2E_WORK/program.log" ] || fail "it printed: $(head -c 500 "$E2E_WORK/program.log")"
