@@ -143,8 +143,7 @@ int main(int argc, char** argv) {
     else if (arg == "--click" && i + 2 < argc) {
       clickX = std::atoi(argv[++i]);
       clickY = std::atoi(argv[++i]);
-    }
-    else if (arg == "--") {
+    } else if (arg == "--") {
       commandAt = i + 1;
       break;
     } else
