@@ -41,7 +41,6 @@ public:
   void GiveKeyboardBack();
   // Disabled, as behind a modal dialog; the host keeps its input from it (InputBlock).
   void BlockInput(bool block) { inputBlocked_ = block; }
-  bool InputBlocked() const { return inputBlocked_; }
 
 private:
   wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,

@@ -21,7 +21,6 @@ public:
 
   // The top-level GDK window and all inside it.
   void Block(GdkWindow* topLevel, bool block);
-  bool Blocked(GdkWindow* topLevel) const { return blocked_.contains(topLevel); }
 
 private:
   static void Handle(GdkEvent* event, void* self);
