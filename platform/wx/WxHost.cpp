@@ -229,6 +229,7 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     static_cast<wxTopLevelWindow*>(window)->ShowWithoutActivating();
     break;
   case WindowKind::Dialog:
+    dialogFirst_.Hold(window->GetHandle());
     window->Show();
     window->Raise(); // with the keyboard
     break;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
+#include "platform/wx/DialogFirst.h"
 #include "platform/wx/InputBlock.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
@@ -106,6 +107,7 @@ private:
   bool quitRequested_ = false;
   TimerTable timers_;
   InputBlock blockedInput_;
+  DialogFirst dialogFirst_;
   ModalLoops modalLoops_;
   PrintService printing_;
   IniFileProfile profile_;
