@@ -5,7 +5,8 @@
 #include "view/CardCache.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -15,16 +16,28 @@ constexpr std::uint32_t Colour(std::uint32_t pixel) {
   return pixel & 0x00FFFFFFu;
 }
 
+// Pixels back to front, sixteen at a time, each group read whole before any of it is written:
+// read one by one, each waited on the writes before it.
+void BackToFront(const std::uint32_t* from, int count, std::uint32_t* to) {
+  constexpr int group = 16;
+  int done = 0;
+  for (; done + group <= count; done += group) {
+    std::array<std::uint32_t, group> pixels;
+    std::memcpy(pixels.data(), from + count - done - group, sizeof pixels);
+    for (int i = 0; i < group; ++i)
+      to[done + i] = Colour(pixels[group - 1 - i]);
+  }
+  for (; done < count; ++done)
+    to[done] = Colour(from[count - 1 - done]);
+}
+
 // The picture turned a half turn: each row, back to front, becomes the mirrored row.
 Surface HalfTurn(const Surface& picture) {
-  Surface block(picture.width, picture.height);
-  const auto w = static_cast<std::ptrdiff_t>(picture.width);
-  for (int r = 0; r < picture.height; ++r) {
-    const auto row = picture.pixels.begin() + r * w;
-    const auto mirrored = block.pixels.begin() + (picture.height - 1 - r) * w;
-    std::transform(std::make_reverse_iterator(row + w), std::make_reverse_iterator(row), mirrored,
-                   Colour);
-  }
+  Surface block(picture.width, picture.height, Surface::Unfilled{});
+  const auto w = static_cast<std::size_t>(picture.width);
+  for (int r = 0; r < picture.height; ++r)
+    BackToFront(picture.pixels.data() + r * w, picture.width,
+                block.pixels.data() + (picture.height - 1 - r) * w);
   return block;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/gdi/BmpDecoder.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -90,21 +91,35 @@ std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
 }
 
-// One row of 1, 4 or 8 bits through the palette, leftmost pixel in the high bits; false for a
-// colour the table does not hold.
-template <int Bits>
-bool DecodeIndexedRow(const std::uint8_t* row, int width,
-                      const std::array<std::uint32_t, 256>& palette, std::uint32_t paletteCount,
-                      std::uint32_t* out) {
+// A palette index the table does not hold reads this colour; no colour of a picture has its bits.
+constexpr std::uint32_t kUnknownColour = 0xFF000000u;
+
+template <int Bits> std::uint32_t IndexAt(const std::uint8_t* bytes, int x) {
   constexpr int perByte = 8 / Bits;
   constexpr std::uint32_t mask = (1u << Bits) - 1;
-  for (int x = 0; x < width; ++x) {
-    const int shift = 8 - Bits * (x % perByte + 1);
-    const std::uint32_t index = (row[x / perByte] >> shift) & mask;
-    if (index >= paletteCount) return false;
-    out[x] = palette[index];
+  return (bytes[x / perByte] >> (8 - Bits * (x % perByte + 1))) & mask;
+}
+
+// One row of 1, 4 or 8 bits through the palette, leftmost pixel in the high bits; false for a
+// colour the table does not hold. Sixteen pixels at a time, their bytes read in one go before
+// any of them is written: read one by one, each waited on the writes before it.
+template <int Bits>
+bool DecodeIndexedRow(const std::uint8_t* row, int width,
+                      const std::array<std::uint32_t, 256>& palette, std::uint32_t* out) {
+  constexpr int group = 16;
+  std::uint32_t seen = 0;
+  int x = 0;
+  for (; x + group <= width; x += group) {
+    std::array<std::uint8_t, group * Bits / 8> bytes;
+    std::memcpy(bytes.data(), row + x * Bits / 8, bytes.size());
+    std::array<std::uint32_t, group> colours;
+    for (int i = 0; i < group; ++i)
+      seen |= colours[i] = palette[IndexAt<Bits>(bytes.data(), i)];
+    std::memcpy(out + x, colours.data(), sizeof colours);
   }
-  return true;
+  for (; x < width; ++x)
+    seen |= out[x] = palette[IndexAt<Bits>(row, x)];
+  return (seen & kUnknownColour) == 0;
 }
 
 void DecodeRgbRow(const std::uint8_t* row, int width, std::uint32_t* out) {
@@ -119,13 +134,14 @@ std::optional<Surface> DecodeBmp(std::span<const std::uint8_t> bytes) {
   if (!layout) return {};
   const Layout& l = *layout;
 
-  std::array<std::uint32_t, 256> palette{};
+  std::array<std::uint32_t, 256> palette;
+  palette.fill(kUnknownColour);
   for (std::uint32_t i = 0; i < l.paletteCount; ++i) {
     const std::uint8_t* entry = bytes.data() + l.paletteAt + 4 * i; // blue, green, red, unused
     palette[i] = Rgb(entry[2], entry[1], entry[0]);
   }
 
-  Surface picture(l.width, l.height);
+  Surface picture(l.width, l.height, Surface::Unfilled{});
   for (int fileRow = 0; fileRow < l.height; ++fileRow) {
     const std::uint8_t* row = bytes.data() + l.pixelsAt + l.stride * fileRow;
     const int y = l.bottomUp ? l.height - 1 - fileRow : fileRow;
@@ -133,13 +149,13 @@ std::optional<Surface> DecodeBmp(std::span<const std::uint8_t> bytes) {
     bool known = true;
     switch (l.bitsPerPixel) {
     case 1:
-      known = DecodeIndexedRow<1>(row, l.width, palette, l.paletteCount, out);
+      known = DecodeIndexedRow<1>(row, l.width, palette, out);
       break;
     case 4:
-      known = DecodeIndexedRow<4>(row, l.width, palette, l.paletteCount, out);
+      known = DecodeIndexedRow<4>(row, l.width, palette, out);
       break;
     case 8:
-      known = DecodeIndexedRow<8>(row, l.width, palette, l.paletteCount, out);
+      known = DecodeIndexedRow<8>(row, l.width, palette, out);
       break;
     default:
       DecodeRgbRow(row, l.width, out);

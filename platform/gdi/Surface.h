@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Pixels hold red in bits 16..23, the drawing calls take COLORREF (red in bits 0..7).
@@ -16,13 +18,32 @@ constexpr COLORREF ColorFromPixel(std::uint32_t p) {
   return PixelFromColor(p);
 }
 
+// Leaves a pixel made without a value as it finds it: a picture about to be written whole (a
+// decoded file, a turned block) is not cleared first, which took as long as the writing.
+template <class T> struct PixelAllocator : std::allocator<T> {
+  template <class U> struct rebind {
+    using other = PixelAllocator<U>;
+  };
+  PixelAllocator() = default;
+  template <class U> PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+  template <class U, class... Args> void construct(U* at, Args&&... args) {
+    std::construct_at(at, std::forward<Args>(args)...);
+  }
+};
+using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
+
 struct Surface {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels; // row by row from the top
+  Pixels pixels; // row by row from the top
+
+  // For a picture whose every pixel is written before it is read.
+  struct Unfilled {};
 
   Surface() = default;
   Surface(int w, int h, std::uint32_t colour = 0);
+  Surface(int w, int h, Unfilled);
 
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // Throws std::out_of_range outside the picture, so a reader's mistake shows.

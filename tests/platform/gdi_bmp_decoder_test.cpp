@@ -43,8 +43,9 @@ class BmpDepthTest : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(BmpDepthTest, DecodesTheWrittenPicture) {
   const DepthCase c = GetParam();
-  // 13 wide: no depth fills its rows exactly, so row padding is always exercised.
-  const Surface picture = Patterned(13, 5, c.colours);
+  // 37 wide: rows decoded sixteen pixels at a time and a rest, and no depth fills its rows
+  // exactly, so row padding is always exercised.
+  const Surface picture = Patterned(37, 5, c.colours);
   const auto decoded = platform::DecodeBmp(EncodeBmp(picture, {c.bits, c.topDown, c.shortTable}));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(*decoded, picture);
@@ -73,7 +74,7 @@ TEST(BmpDecoderTest, ReadsBitsFromTheHighEndAndRowsFromTheBottom) {
   };
   const auto decoded = platform::DecodeBmp(file);
   ASSERT_TRUE(decoded);
-  const std::vector<std::uint32_t> expected = {0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF};
+  const Pixels expected = {0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF};
   EXPECT_EQ(decoded->width, 3);
   EXPECT_EQ(decoded->height, 2);
   EXPECT_EQ(decoded->pixels, expected);
@@ -92,8 +93,25 @@ TEST(BmpDecoderTest, ReadsNibblesHighFirstAndTableEntriesAsBlueGreenRed) {
   };
   const auto decoded = platform::DecodeBmp(file);
   ASSERT_TRUE(decoded);
-  const std::vector<std::uint32_t> expected = {0x998877, 0x665544, 0x332211};
+  const Pixels expected = {0x998877, 0x665544, 0x332211};
   EXPECT_EQ(decoded->pixels, expected);
+}
+
+// An index the short table does not hold is refused wherever it stands in a long row: inside a
+// group of sixteen, at a group's edge, or in the rest.
+TEST(BmpDecoderTest, RefusesAnIndexBeyondTheTableAnywhereInTheRow) {
+  for (const int bits : {1, 4, 8})
+    for (const int x : {0, 7, 15, 16, 33, 39}) {
+      const int colours = bits == 1 ? 1 : 5;
+      auto file = EncodeBmp(Patterned(40, 2, colours), {.bits = bits, .shortTable = true});
+      ASSERT_TRUE(platform::DecodeBmp(file));
+      const std::size_t pixelsAt = 14 + 40 + 4 * static_cast<std::size_t>(colours);
+      const int perByte = 8 / bits;
+      const int shift = 8 - bits * (x % perByte + 1);
+      file[pixelsAt + static_cast<std::size_t>(x / perByte)] |=
+          static_cast<std::uint8_t>(((1 << bits) - 1) << shift);
+      EXPECT_FALSE(platform::DecodeBmp(file)) << bits << " bits, x = " << x;
+    }
 }
 
 TEST(BmpDecoderTest, RefusesEveryTruncation) {
