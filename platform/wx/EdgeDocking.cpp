@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,6 +27,19 @@ bool Dockable(const wxAuiPaneInfo& pane, int side) {
 }
 
 } // namespace
+
+EdgeDocking::EdgeDocking() {
+  // wxAUI moves a dragged bar at motion events only, and a busy program hears of few of the
+  // pointer's moves on the way: the bar goes where the button comes up, not where it last moved.
+  Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+    if (m_action == actionDragToolbarPane || m_action == actionDragFloatingPane) {
+      wxMouseEvent motion(e);
+      motion.SetEventType(wxEVT_MOTION);
+      OnMotion(motion);
+    }
+    e.Skip(); // wxAUI ends the drag
+  });
+}
 
 bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) {
   wxWindow* frame = GetManagedWindow();
@@ -51,8 +65,12 @@ bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& 
   // Elsewhere, and along the side it is docked at, wxAUI places the bar as it does.
   if (side == 0 || (newPos.IsDocked() && newPos.dock_direction == side))
     return wxAuiManager::ProcessDockResult(target, newPos);
+  // Along that side where the pointer is, as wxAUI places a bar dragged past an edge.
   wxAuiPaneInfo docked = newPos;
-  docked.Dock().Direction(side).Row(0).Position(0);
+  docked.Dock().Direction(side).Row(0);
+  const bool upright = side == wxAUI_DOCK_LEFT || side == wxAUI_DOCK_RIGHT;
+  const int along = upright ? at.y - m_actionOffset.y : at.x - m_actionOffset.x;
+  docked.Position(std::max(0, along - GetDockPixelOffset(docked)));
   return wxAuiManager::ProcessDockResult(target, docked);
 }
 

@@ -12,6 +12,9 @@
 namespace platform::wx {
 
 class EdgeDocking : public wxAuiManager {
+public:
+  EdgeDocking();
+
 protected:
   bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) override;
 };
