@@ -21,9 +21,7 @@ constexpr COLORREF ColorFromPixel(std::uint32_t p) {
 // Leaves a pixel made without a value as it finds it: a picture about to be written whole (a
 // decoded file, a turned block) is not cleared first, which took as long as the writing.
 template <class T> struct PixelAllocator : std::allocator<T> {
-  template <class U> struct rebind {
-    using other = PixelAllocator<U>;
-  };
+  template <class U> struct rebind { using other = PixelAllocator<U>; };
   PixelAllocator() = default;
   template <class U> PixelAllocator(const PixelAllocator<U>&) noexcept {}
   template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
