@@ -110,7 +110,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
       radioGroup_->hidden->Hide();
       radioGroup_->hidden->SetValue(true);
     }
-    auto* button = new wxRadioButton(this, wxID_ANY, text, pos, size);
+    auto* button = new SteadyLook<wxRadioButton>(this, wxID_ANY, text, pos, size);
     GrowToToolkitMinimum(*button, pos, size);
     auto* traits = new ControlTraits;
     traits->group = radioGroup_;
@@ -124,7 +124,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     });
     made = button;
   } else if (control.controlClass == ControlClass::Button) {
-    auto* button = new wxButton(this, wxID_ANY, text, pos, size);
+    auto* button = new SteadyLook<wxButton>(this, wxID_ANY, text, pos, size);
     if ((control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON) button->SetDefault();
     button->Bind(wxEVT_BUTTON,
                  [this, hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd_, hwnd, id); });
@@ -137,8 +137,8 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     long align = wxALIGN_LEFT;
     if ((control.style & kStaticTypeMask) == SS_CENTER) align = wxALIGN_CENTRE_HORIZONTAL;
     if ((control.style & kStaticTypeMask) == SS_RIGHT) align = wxALIGN_RIGHT;
-    auto* label =
-        new wxStaticText(this, wxID_ANY, wxString(), pos, size, align | wxST_NO_AUTORESIZE);
+    auto* label = new SteadyLook<wxStaticText>(this, wxID_ANY, wxString(), pos, size,
+                                               align | wxST_NO_AUTORESIZE);
     auto* traits = new ControlTraits;
     traits->noPrefix = (control.style & SS_NOPREFIX) != 0;
     traits->themedText = ThemedTextOf(*label);
