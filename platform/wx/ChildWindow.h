@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/wx/SteadyLook.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@
 
 namespace platform::wx {
 
-class ChildWindow : public wxAuiMDIChildFrame {
+class ChildWindow : public SteadyLook<wxAuiMDIChildFrame> {
 public:
   ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
               std::function<void(HWND)> activated);
