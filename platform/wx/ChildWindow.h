@@ -26,7 +26,9 @@ public:
 #ifdef __WXGTK__
   // A frame in name only, realised as the panel it is (as GTK's own MDI children are): a frame's
   // realisation would take its widget for a GTK window.
-  void GTKHandleRealized() override { wxWindow::GTKHandleRealized(); }
+  void GTKHandleRealized() override {
+    wxWindow::GTKHandleRealized();
+  }
 #endif
 
 private:
