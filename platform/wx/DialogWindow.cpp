@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
+#include <wx/math.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -78,7 +79,9 @@ DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dia
       hwnd_(hwnd) {
   if (ground) UseGround(*ground);
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
-  SetClientSize(ConvertDialogToPixels(wxSize(dialog.cx, dialog.cy)));
+  // Four dialog units across and eight down are the font's average letter, exactly.
+  unitBase_ = ConvertDialogToPixels(wxPoint(4, 8));
+  SetClientSize(Pixels(wxSize(dialog.cx, dialog.cy)));
   // Escape, Enter and the close box are the framework's to act on.
   SetEscapeId(wxID_NONE);
   SetAffirmativeId(wxID_NONE);
@@ -94,9 +97,21 @@ DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dia
   if (owner) CentreOnParent();
 }
 
+wxPoint DialogWindow::Pixels(wxPoint units) const {
+  wxPoint pixels = wxDefaultPosition;
+  if (units.x != wxDefaultCoord) pixels.x = wxMulDivInt32(units.x, unitBase_.x, 4);
+  if (units.y != wxDefaultCoord) pixels.y = wxMulDivInt32(units.y, unitBase_.y, 8);
+  return pixels;
+}
+
+wxSize DialogWindow::Pixels(wxSize units) const {
+  const wxPoint pixels = Pixels(wxPoint(units.x, units.y));
+  return {pixels.x, pixels.y};
+}
+
 wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
-  const wxPoint pos = ConvertDialogToPixels(wxPoint(control.x, control.y));
-  const wxSize size = ConvertDialogToPixels(wxSize(control.cx, control.cy));
+  const wxPoint pos = Pixels(wxPoint(control.x, control.y));
+  const wxSize size = Pixels(wxSize(control.cx, control.cy));
   const wxString text = ToWx(control.text);
   const int id = control.id;
   const bool radio = control.controlClass == ControlClass::Button &&

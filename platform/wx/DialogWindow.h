@@ -37,6 +37,10 @@ public:
   std::optional<Rgb> Ground() const { return ground_; }
 
 private:
+  // Dialog units as wx converts them, from the font's measure taken once: wx measures a dialog's
+  // own font anew at every conversion, twice for every control.
+  wxPoint Pixels(wxPoint units) const;
+  wxSize Pixels(wxSize units) const;
   void UseGround(Rgb ground);
   // Statics and radio buttons show their text on the ground; a button keeps its own face.
   void ShowTextReadable(wxWindow& control) const;
@@ -45,6 +49,7 @@ private:
   bool lastWasRadio_ = false;
   std::shared_ptr<RadioGroup> radioGroup_; // the group a following radio button joins
   std::optional<Rgb> ground_;
+  wxPoint unitBase_;
 };
 
 } // namespace platform::wx
