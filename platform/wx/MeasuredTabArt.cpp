@@ -18,23 +18,43 @@ wxAuiTabArt* MeasuredTabArt::Clone() {
 }
 
 void MeasuredTabArt::SetFlags(unsigned int flags) {
-  measured_.clear();
+  Forget();
   wxAuiGenericTabArt::SetFlags(flags);
 }
 
 void MeasuredTabArt::SetNormalFont(const wxFont& font) {
-  measured_.clear();
+  Forget();
   wxAuiGenericTabArt::SetNormalFont(font);
 }
 
 void MeasuredTabArt::SetSelectedFont(const wxFont& font) {
-  measured_.clear();
+  Forget();
   wxAuiGenericTabArt::SetSelectedFont(font);
 }
 
 void MeasuredTabArt::SetMeasuringFont(const wxFont& font) {
-  measured_.clear();
+  Forget();
   wxAuiGenericTabArt::SetMeasuringFont(font);
+}
+
+void MeasuredTabArt::SetColour(const wxColour& colour) {
+  ++changes_;
+  wxAuiGenericTabArt::SetColour(colour);
+}
+
+void MeasuredTabArt::SetActiveColour(const wxColour& colour) {
+  ++changes_;
+  wxAuiGenericTabArt::SetActiveColour(colour);
+}
+
+void MeasuredTabArt::UpdateColoursFromSystem() {
+  ++changes_;
+  wxAuiGenericTabArt::UpdateColoursFromSystem();
+}
+
+void MeasuredTabArt::Forget() {
+  measured_.clear();
+  ++changes_;
 }
 
 wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption,

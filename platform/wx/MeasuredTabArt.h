@@ -18,10 +18,17 @@ public:
   void SetNormalFont(const wxFont& font) override;
   void SetSelectedFont(const wxFont& font) override;
   void SetMeasuringFont(const wxFont& font) override;
+  void SetColour(const wxColour& colour) override;
+  void SetActiveColour(const wxColour& colour) override;
+  void UpdateColoursFromSystem() override;
   wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap,
                     bool active, int closeButtonState, int* xExtent) override;
+  // Counts the changes of font, colour and flags: what a kept paint of the tabs depends on.
+  unsigned Changes() const { return changes_; }
 
 private:
+  void Forget();
+
   // Caption, picture size, active, close button shown, fixed width, DPI scale in hundredths.
   using Key = std::tuple<wxString, int, int, bool, bool, int, int>;
   struct Measure {
@@ -29,6 +36,7 @@ private:
     int xExtent = 0;
   };
   std::map<Key, Measure> measured_;
+  unsigned changes_ = 0;
 };
 
 } // namespace platform::wx
