@@ -6,7 +6,6 @@
 #include <array>
 
 #include <wx/dcgraph.h>
-#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 namespace platform::wx {
@@ -26,6 +25,35 @@ const std::array<wxEventType, 18> kInputs = {
     wxEVT_LEAVE_WINDOW, wxEVT_MOUSE_CAPTURE_LOST, wxEVT_KEY_DOWN,
     wxEVT_CHAR,         wxEVT_SET_FOCUS,          wxEVT_KILL_FOCUS,
     wxEVT_SIZE,         wxEVT_SYS_COLOUR_CHANGED, wxEVT_DPI_CHANGED};
+
+// wx's context on a bare cairo context draws lines half a pixel off those of a window's; this
+// one draws them as a window's does.
+wxGraphicsContext* WindowLikeContext(cairo_t* cairo) {
+  wxGraphicsContext* context =
+      wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
+  context->EnableOffset(true);
+  return context;
+}
+
+// A device context on a cairo surface of a known size: wx's own on a bare context has none, and
+// so clips everything away once a drawing ends a clipping of its own.
+class SurfaceDCImpl : public wxGCDCImpl {
+public:
+  SurfaceDCImpl(wxDC* owner, cairo_t* cairo, wxSize size)
+      : wxGCDCImpl(owner, WindowLikeContext(cairo)), size_(size) {}
+  void DoGetSize(int* width, int* height) const override {
+    if (width) *width = size_.x;
+    if (height) *height = size_.y;
+  }
+
+private:
+  wxSize size_;
+};
+
+class SurfaceDC : public wxDC {
+public:
+  SurfaceDC(cairo_t* cairo, wxSize size) : wxDC(new SurfaceDCImpl(this, cairo, size)) {}
+};
 
 } // namespace
 
@@ -55,7 +83,8 @@ KeptTabStrip::KeptTabStrip(wxAuiTabCtrl& strip) : strip_(strip) {
 
 std::optional<KeptTabStrip::Drawn> KeptTabStrip::Now() const {
   const auto* art = dynamic_cast<const MeasuredTabArt*>(strip_.GetArtProvider());
-  // A scaled screen's bitmap would need wx's own scaling; there the strip paints as it does.
+  // A scaled screen's strip is drawn at its scale, which a kept surface would need too; there
+  // the strip paints itself as ever.
   if (!art || strip_.GetContentScaleFactor() != 1.0) return std::nullopt;
   Drawn now;
   now.size = strip_.GetClientSize();
@@ -90,41 +119,6 @@ void KeptTabStrip::OnPaint(wxPaintEvent& event) {
   ShowKept(dc);
 }
 
-#ifdef __WXGTK__
-
-namespace {
-
-// wx's context on a bare cairo context draws lines half a pixel off those of a window's; this
-// one draws them as a window's does.
-wxGraphicsContext* WindowLikeContext(cairo_t* cairo) {
-  wxGraphicsContext* context =
-      wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
-  context->EnableOffset(true);
-  return context;
-}
-
-// A device context on a cairo surface of a known size: wx's own on a bare context has none, and
-// so clips everything away once a drawing ends a clipping of its own.
-class SurfaceDCImpl : public wxGCDCImpl {
-public:
-  SurfaceDCImpl(wxDC* owner, cairo_t* cairo, wxSize size)
-      : wxGCDCImpl(owner, WindowLikeContext(cairo)), size_(size) {}
-  void DoGetSize(int* width, int* height) const override {
-    if (width) *width = size_.x;
-    if (height) *height = size_.y;
-  }
-
-private:
-  wxSize size_;
-};
-
-class SurfaceDC : public wxDC {
-public:
-  SurfaceDC(cairo_t* cairo, wxSize size) : wxDC(new SurfaceDCImpl(this, cairo, size)) {}
-};
-
-} // namespace
-
 void KeptTabStrip::Redraw(wxPaintDC& window) {
   auto* screen = static_cast<cairo_t*>(window.GetGraphicsContext()->GetNativeContext());
   const wxSize size = strip_.GetClientSize();
@@ -150,26 +144,5 @@ void KeptTabStrip::ShowKept(wxPaintDC& window) {
   cairo_paint(screen);
   cairo_restore(screen);
 }
-
-#else
-
-// Where wx draws the strip into a bitmap of its own and copies it, as here.
-void KeptTabStrip::Redraw(wxPaintDC& window) {
-  const wxSize size = strip_.GetClientSize();
-  if (!kept_.IsOk() || keptSize_ != size) {
-    kept_.Create(size.x, size.y, window);
-    keptSize_ = size;
-  }
-  wxMemoryDC dc(kept_);
-  dc.SetLayoutDirection(window.GetLayoutDirection());
-  dc.SetFont(strip_.GetFont());
-  (strip_.*StripDrawing::Draw())(&dc, &strip_);
-}
-
-void KeptTabStrip::ShowKept(wxPaintDC& window) {
-  window.DrawBitmap(kept_, 0, 0);
-}
-
-#endif
 
 } // namespace platform::wx

@@ -9,13 +9,10 @@
 #include <wx/defs.h>
 
 #include <wx/aui/auibook.h>
-#include <wx/bitmap.h>
 #include <wx/clntdata.h>
 #include <wx/dcclient.h>
 
-#ifdef __WXGTK__
 #include <cairo.h>
-#endif
 
 namespace platform::wx {
 
@@ -59,16 +56,12 @@ private:
   void ShowKept(wxPaintDC& window);
 
   wxAuiTabCtrl& strip_;
-#ifdef __WXGTK__
   struct Release {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
   };
   // Kept where GTK keeps a window's paint, with the X server, which then draws it as it draws
   // the window: the same pixels, the antialiasing included.
   std::unique_ptr<cairo_surface_t, Release> kept_;
-#else
-  wxBitmap kept_;
-#endif
   wxSize keptSize_;
   std::optional<Drawn> drawn_; // what kept_ shows
   unsigned inputs_ = 0;
