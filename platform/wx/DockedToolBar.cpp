@@ -10,6 +10,8 @@ namespace platform::wx {
 DockedToolBar::DockedToolBar(wxWindow* parent, std::function<void(int)> hovered)
     : SteadyLook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER),
       hovered_(std::move(hovered)) {
+  // wxAUI's bar turns to its dock's side at idle time.
+  SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
   // wxAUI's bar shows tooltips but sends no word of the pointer passing over a button, which
   // the framework needs for its status prompts.
   // The pointer may come in without moving on (a jump), so entering counts as moving.

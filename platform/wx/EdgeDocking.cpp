@@ -1,6 +1,8 @@
 // Tool bars dock along the inner edges of the managed frame.
 #include "platform/wx/EdgeDocking.h"
 
+#include <wx/aui/floatpane.h>
+
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -72,6 +74,12 @@ bool EdgeDocking::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& 
   const int along = upright ? at.y - m_actionOffset.y : at.x - m_actionOffset.x;
   docked.Position(std::max(0, along - GetDockPixelOffset(docked)));
   return wxAuiManager::ProcessDockResult(target, docked);
+}
+
+wxAuiFloatingFrame* EdgeDocking::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) {
+  wxAuiFloatingFrame* frame = wxAuiManager::CreateFloatingFrame(parent, pane);
+  frame->SetExtraStyle(frame->GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
+  return frame;
 }
 
 } // namespace platform::wx

@@ -17,6 +17,8 @@ public:
 
 protected:
   bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) override;
+  // A floating bar ends its move at idle time, once the button is up.
+  wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 };
 
 } // namespace platform::wx

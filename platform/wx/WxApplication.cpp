@@ -44,6 +44,7 @@ WxApplication::WxApplication(std::function<int()> program) : program_(std::move(
   // (another program's key, a light set directly): a slow tick looks at them, and idle time comes
   // only if one has changed.
   lightTick_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    if (host_) host_->ForgetScrollLock();
     const unsigned lights = KeyboardLights();
     if (lights == lights_) return;
     lights_ = lights;
@@ -68,6 +69,9 @@ bool WxApplication::OnInit() {
   // The framework updates its menus and buttons itself: wx need not send its own update events
   // to every window at every idle time.
   wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+  // Nor its idle events: walking fifty spread windows for them took a tenth of a repaint. The
+  // windows of wx's that need them ask for them (the tool bar, a floating bar, print preview).
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
   // The program ends when the framework says so, not when wx sees no frame left.
   SetExitOnFrameDelete(false);
   // A kill, Ctrl+C or a logout ends the run as File Exit does; wx calls this from its loop.
@@ -107,6 +111,8 @@ unsigned WxApplication::KeyboardLights() const {
 int WxApplication::FilterEvent(wxEvent& event) {
   if (!host_) return Event_Skip;
   const wxEventType type = event.GetEventType();
+  if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP || type == wxEVT_CHAR_HOOK)
+    host_->ForgetScrollLock();
   // Presses reach the framework through the watch, wherever they fall; wx hears of one only if
   // pre-translation left it.
   if (PressedButton(type)) {

@@ -82,10 +82,14 @@ public:
   CRect GetWorkArea() const override;
   CPoint GetCursorPos() const override;
   bool IsKeyToggled(UINT virtualKey) const override;
+  // Scroll Lock's light is a request to the X server: it is asked again after a key, or when
+  // the application's slow tick says so, not at every idle time.
+  void ForgetScrollLock() { scrollLock_.reset(); }
   void SetToolTip(HWND hwnd, std::string_view text) override;
   void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
+  mutable std::optional<bool> scrollLock_;
   struct Peer {
     WindowKind kind;
     wxWindow* window;

@@ -120,7 +120,8 @@ bool WxHost::IsKeyToggled(UINT virtualKey) const {
   case VK_NUMLOCK:
     return NumLockOn();
   case VK_SCROLL:
-    return ScrollLockLit();
+    if (!scrollLock_) scrollLock_ = ScrollLockLit();
+    return *scrollLock_;
   default:
     return false;
   }
