@@ -105,13 +105,14 @@ std::optional<KeptTabStrip::Drawn> KeptTabStrip::Now() const {
 }
 
 void KeptTabStrip::OnPaint(wxPaintEvent& event) {
-  if (strip_.GetPageCount() == 0 || !Now()) {
+  const std::optional<Drawn> now = strip_.GetPageCount() > 0 ? Now() : std::nullopt;
+  if (!now) {
     drawn_.reset();
     event.Skip();
     return;
   }
   wxPaintDC dc(&strip_);
-  if (!drawn_ || drawn_ != Now()) {
+  if (drawn_ != now) {
     Redraw(dc);
     // Taken after the drawing, which may scroll the tabs to show as many as fit.
     drawn_ = Now();

@@ -18,7 +18,7 @@ namespace platform::wx {
 
 // wxAUI draws every tab anew at each paint of its strip, with each caption measured and shaped
 // through pango, though a paint of an uncovered screen shows just what was there. The strip's
-// paint is kept in a bitmap with what it was drawn from; a paint from the same is that bitmap.
+// paint is kept with what it was drawn from; a paint from the same shows the kept one.
 // The keeper is the strip's client object, so it goes with the strip.
 class KeptTabStrip : public wxClientData {
 public:
