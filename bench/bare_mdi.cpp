@@ -1,10 +1,12 @@
 // The bare wxWidgets program Quorvel is measured against: an MDI frame with a tool bar and a
 // status bar whose children each show a 2000 x 2000 scrolled canvas blitting twelve ready-made
-// bitmaps. Ctrl+N opens one more child. Usage: bare_mdi PICTURE_FOLDER
+// bitmaps. Ctrl+N opens one more child; the tool bar's first button opens a dialog of the shape of
+// Quorvel's largest. Usage: bare_mdi PICTURE_FOLDER
 #include <wx/artprov.h>
 #include <wx/display.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -46,6 +48,54 @@ private:
   const std::vector<wxBitmap>& pictures_;
 };
 
+// Four pictures, four radio buttons, four wrapped texts and OK, placed in the dialog units of an
+// 8-point font, the pictures read from their files each time as Quorvel reads its own.
+void ShowChoices(wxWindow* parent, const wxString& folder) {
+  wxDialog dialog(parent, wxID_ANY, "Choices");
+  dialog.SetFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS));
+  const auto at = [&](int x, int y) { return dialog.ConvertDialogToPixels(wxPoint(x, y)); };
+  const auto extent = [&](int x, int y) { return dialog.ConvertDialogToPixels(wxSize(x, y)); };
+  dialog.SetClientSize(extent(374, 143));
+  (new wxButton(&dialog, wxID_OK, "OK", at(317, 7), extent(50, 14)))->SetDefault();
+  constexpr std::array<int, 4> rows = {26, 63, 87, 113};
+  constexpr std::array<const char*, 4> choices = {"cups", "wands", "pentacles", "swords"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const wxSize size = extent(49, 10);
+    auto* radio = new wxRadioButton(&dialog, wxID_ANY, choices[i], at(134, rows[i]), size,
+                                    i == 0 ? wxRB_GROUP : 0);
+    // No shorter than GTK's minimum, which it would warn of at every layout.
+    radio->SetSize(wxSize(size.x, std::max(size.y, radio->GetBestSize().y)));
+  }
+  struct Picture {
+    const char* file;
+    int x, y, cx, cy;
+  };
+  constexpr std::array<Picture, 4> pictures = {{{"143.bmp", 42, 84, 23, 22},
+                                                {"144.bmp", 13, 110, 107, 20},
+                                                {"142.bmp", 41, 15, 25, 43},
+                                                {"145.bmp", 7, 62, 117, 15}}};
+  for (const Picture& p : pictures)
+    new wxStaticBitmap(&dialog, wxID_ANY, wxBitmap(folder + "/" + p.file, wxBITMAP_TYPE_BMP),
+                       at(p.x, p.y), extent(p.cx, p.cy));
+  struct Text {
+    const char* text;
+    int x, y, cx, cy;
+  };
+  constexpr std::array<Text, 4> texts = {{
+      {"Represents a person with a fair complexion and light brown hair.", 199, 26, 108, 21},
+      {"Represents a person with blue eyes and yellow or red hair.", 199, 61, 129, 19},
+      {"Represents a very dark person.", 199, 87, 129, 14},
+      {"Represents persons with dark brown hair and grey, hazel, or blue eyes.", 199, 109, 129, 22},
+  }};
+  for (const Text& t : texts) {
+    const wxSize size = extent(t.cx, t.cy);
+    (new wxStaticText(&dialog, wxID_ANY, t.text, at(t.x, t.y), size, wxST_NO_AUTORESIZE))
+        ->Wrap(size.x);
+  }
+  dialog.CentreOnParent();
+  dialog.ShowModal();
+}
+
 class Frame : public wxMDIParentFrame {
 public:
   explicit Frame(const wxString& folder)
@@ -59,6 +109,8 @@ public:
     bar->Append(file, "&File");
     SetMenuBar(bar);
     wxToolBar* tools = CreateToolBar();
+    tools->AddTool(wxID_PROPERTIES, "Choices",
+                   wxArtProvider::GetBitmap(wxART_QUESTION, wxART_TOOLBAR));
     tools->AddTool(wxID_NEW, "New", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR));
     tools->AddTool(wxID_ABOUT, "About", wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR));
     tools->Realize();
@@ -68,6 +120,9 @@ public:
         wxEVT_MENU, [this](wxCommandEvent&) { NewChild(); }, wxID_NEW);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this, folder](wxCommandEvent&) { ShowChoices(this, folder); },
+        wxID_PROPERTIES);
     SetSize(wxDisplay(0u).GetClientArea());
     NewChild();
   }

@@ -58,6 +58,7 @@ reading() {
   before=$(cpu_ns "$pid")
   step=$(settle --until-drawn --quiet 150 --click 22 45) # the tool bar's first button
   record q_dialog "$(field "$step" 4)"
+  record q_dialog_first "$(field "$step" 4)"
   wait_window "CHOOSE SUBJECT CARD"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1
   step=$(settle --until-drawn --quiet 150 --key Return)
@@ -81,6 +82,8 @@ reading() {
 round() {
   local kind=$1 started pid before after i one many
   shift
+  # The pointer away from the tool bar, whose tooltips would draw into the start.
+  xdotool mousemove 1100 900
   started=$(settle --detach --quiet 400 -- sh -c 'exec "$@" >>"$0" 2>&1' "$work/$kind.log" "$@")
   pid=$(field "$started" 5)
   record "${kind}_start" "$(field "$started" 2)"
@@ -105,6 +108,13 @@ round() {
   fi
   # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
   record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
+  # The largest dialog from the tool bar's first button, once more (Quorvel's first time was the
+  # reading's first step); the bare program's shows it a first time and, after Return, again.
+  if [ "$kind" = b ]; then
+    record b_dialog_first "$(field "$(settle --until-drawn --quiet 150 --click 22 45)" 4)"
+    settle --quiet 150 --key Return >/dev/null
+  fi
+  record "${kind}_dialog_again" "$(field "$(settle --until-drawn --quiet 150 --click 22 45)" 4)"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
@@ -143,6 +153,8 @@ row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)"
 row "CPU of one whole reading" ms "$(awk -v u="$(median q_reading_cpu)" 'BEGIN {print u / 1000}')" ""
 row "slowest dialog of a reading on screen after its input" ms "$(sort -g "$work/q_dialog" | tail -1)" ""
 row "median dialog of a reading on screen after its input" ms "$(median q_dialog)" ""
+row "the largest dialog on screen after its click" ms "$(median q_dialog_first)" "$(median b_dialog_first)"
+row "the largest dialog on screen, a second time" ms "$(median q_dialog_again)" "$(median b_dialog_again)"
 row "one full repaint (the screen uncovered)" ms "$(median q_repaint)" "$(median b_repaint)"
 row "a new spread window (Ctrl+N) drawn" ms "$(median q_new_window)" "$(median b_new_window)"
 row "each further spread window (VmRSS)" MB "$(mb "$(median q_per_window)")" "$(mb "$(median b_per_window)")" difference
