@@ -40,6 +40,7 @@ struct PrintRecord {
   bool dialogShown = false;
   PrintOutcome outcome = PrintOutcome::Printed;
   std::vector<Surface> pages; // page numbers count from 1, pages[0] is page 1
+  bool ownerTookInput = true; // whether a press could reach the owner while the job ran
 };
 
 class HeadlessHost final : public Host {

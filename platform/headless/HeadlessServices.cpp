@@ -73,7 +73,8 @@ std::vector<Surface> HeadlessHost::RenderPages(PrintJob& job) const {
 
 PrintOutcome HeadlessHost::Print(HWND owner, PrintJob& job, bool showDialog) {
   if (showDialog) DrainMessages();
-  PrintRecord record{owner, job.title, showDialog, printOutcome_, {}};
+  PrintRecord record{owner,         job.title, showDialog,
+                     printOutcome_, {},        Exists(owner) && AcceptsInput(owner)};
   if (printOutcome_ == PrintOutcome::Printed) record.pages = RenderPages(job);
   prints_.push_back(std::move(record));
   return printOutcome_;

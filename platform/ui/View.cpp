@@ -119,7 +119,16 @@ void CView::RunPrintJob(CPrintInfo& info) {
   if (info.m_bPreview) {
     host.PrintPreview(m_hWnd, job);
   } else {
+    // The window the view sits in takes no input while the job runs, as behind a modal dialog:
+    // the host may render the pages in a loop of its own once its dialog has gone, and a window
+    // closed meanwhile would take this view with it.
+    CWnd* top = this;
+    while ((top->GetStyle() & WS_CHILD) && top->GetParent())
+      top = top->GetParent();
+    const bool disabledTop = top != this && top->IsWindowEnabled();
+    if (disabledTop) top->EnableWindow(FALSE);
     const auto outcome = host.Print(m_hWnd, job, !info.m_bDirect);
+    if (disabledTop) top->EnableWindow(TRUE);
     lastPrintDone_ = outcome == platform::PrintOutcome::Printed;
     if (outcome == platform::PrintOutcome::NoPrinter || outcome == platform::PrintOutcome::Failed)
       ReportPrintFailure(outcome == platform::PrintOutcome::NoPrinter);

@@ -58,6 +58,12 @@ void InputBlock::Handle(GdkEvent* event, void* self) {
 
 bool InputBlock::Drops(const GdkEvent& event) const {
   if (blocked_.empty() || !event.any.window || !IsInput(event.type)) return false;
+  // A modal window of GTK's own (the print dialog) holds a grab: that keeps input from the
+  // blocked windows already, and hands the keys that come to them on to it.
+  if (GtkWidget* grab = gtk_grab_get_current()) {
+    GdkWindow* grabWindow = gtk_widget_get_window(grab);
+    if (grabWindow && !blocked_.contains(gdk_window_get_toplevel(grabWindow))) return false;
+  }
   return blocked_.contains(gdk_window_get_toplevel(event.any.window));
 }
 

@@ -168,6 +168,19 @@ TEST_F(ViewTest, ACancelledOrRefusedJobBeginsNothing) {
   EXPECT_EQ(host.Prints().size(), 1u); // the refused one never reached the host
 }
 
+// A window closed while the pages render would take the printing view with it.
+TEST_F(ViewTest, ItsWindowTakesNoInputWhileAJobPrints) {
+  view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr);
+  ASSERT_EQ(host.Prints().size(), 1u);
+  EXPECT_FALSE(host.Prints()[0].ownerTookInput);
+  EXPECT_TRUE(frame.IsWindowEnabled());
+
+  // A window disabled before stays so.
+  frame.EnableWindow(FALSE);
+  view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr);
+  EXPECT_FALSE(frame.IsWindowEnabled());
+}
+
 TEST_F(ViewTest, AViewGoesWithItsWindowAndLeavesItsDocument) {
   view->DestroyWindow();
   EXPECT_TRUE(document.GetViews().empty());
