@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
-# The one command that sets up, builds and runs every test (the end-to-end ones under Xvfb too).
+# The contributor's loop: sets up, builds the default preset and runs its whole suite, the
+# end-to-end tests under Xvfb included. CI runs this first, then scripts/ci/all.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
-# Checks beyond the unit and end-to-end tests, each a script of its own.
-scripts/ci/monkey.sh
-scripts/ci/valgrind.sh
-scripts/ci/fuzz.sh
-scripts/ci/windows.sh
-scripts/ci/package.sh
-scripts/ci/release-builds.sh
-scripts/ci/asan.sh
