@@ -2,6 +2,7 @@
 #include "deck/Journal.h"
 
 #include "deck/CardDeck.h"
+#include "deck/JournalJson.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,6 @@ namespace journal {
 namespace {
 
 using nlohmann::json;
-
-std::optional<catalogue::CardIndex> CardNamed(std::string_view name) {
-  const auto* found = std::ranges::find(catalogue::kCardNames, name);
-  if (found == catalogue::kCardNames.end()) return std::nullopt;
-  return static_cast<catalogue::CardIndex>(found - catalogue::kCardNames.begin());
-}
 
 // Days since 1970-01-01 of a civil date (Howard Hinnant's algorithm).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -66,7 +61,8 @@ bool FlushToDisk(std::FILE* file) {
 
 } // namespace
 
-Reading FromDeck(const CCardDeck& deck, std::time_t now, std::string version) {
+Reading FromDeck(const CCardDeck& deck, std::time_t now, std::string version,
+                 std::string question) {
   Reading reading;
   reading.time = LocalTime(now);
   reading.seed = deck.GetDealSeed();
@@ -76,6 +72,7 @@ Reading FromDeck(const CCardDeck& deck, std::time_t now, std::string version) {
         catalogue::CardWithPicture(deck.GetDealtBitmap(p)).value_or(0), deck.GetReversed(p) == 1};
   }
   reading.version = std::move(version);
+  reading.question = std::move(question);
   return reading;
 }
 
@@ -97,59 +94,11 @@ std::string LocalTime(std::time_t when) {
 }
 
 std::string Encode(const Reading& reading) {
-  json cards = json::array();
-  for (std::size_t k = 0; k < reading.cards.size(); ++k) {
-    cards.push_back({{"position", k + 1},
-                     {"card", catalogue::kCardNames[reading.cards[k].card]},
-                     {"reversed", reading.cards[k].reversed}});
-  }
-  const json line = {
-      {"time", reading.time},
-      {"seed", reading.seed},
-      {"subject", reading.subject ? json(catalogue::kCardNames[*reading.subject]) : json(nullptr)},
-      {"cards", std::move(cards)},
-      {"version", reading.version},
-  };
-  return line.dump();
+  return ToJson(reading).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::optional<Reading> Decode(std::string_view line) {
-  const json j = json::parse(line, nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) return std::nullopt;
-  const auto field = [&](const char* name) -> const json* {
-    const auto it = j.find(name);
-    return it == j.end() ? nullptr : &*it;
-  };
-  const json* time = field("time");
-  const json* seed = field("seed");
-  const json* subject = field("subject");
-  const json* cards = field("cards");
-  const json* version = field("version");
-  if (!time || !time->is_string() || !seed || !seed->is_number_integer() || !subject ||
-      !(subject->is_null() || subject->is_string()) || !cards || !cards->is_array() ||
-      cards->size() != catalogue::kPositionCount || !version || !version->is_string()) {
-    return std::nullopt;
-  }
-  Reading reading;
-  reading.time = time->get<std::string>();
-  reading.seed = seed->get<std::int64_t>();
-  if (subject->is_string()) {
-    reading.subject = CardNamed(subject->get<std::string>());
-    if (!reading.subject) return std::nullopt;
-  }
-  for (std::size_t k = 0; k < reading.cards.size(); ++k) {
-    const json& c = (*cards)[k];
-    if (!c.is_object() || !c.contains("position") || c["position"] != k + 1 ||
-        !c.contains("card") || !c["card"].is_string() || !c.contains("reversed") ||
-        !c["reversed"].is_boolean()) {
-      return std::nullopt;
-    }
-    const auto card = CardNamed(c["card"].get<std::string>());
-    if (!card) return std::nullopt;
-    reading.cards[k] = {*card, c["reversed"].get<bool>()};
-  }
-  reading.version = version->get<std::string>();
-  return reading;
+  return FromJson(json::parse(line, nullptr, /*allow_exceptions=*/false));
 }
 
 std::filesystem::path DefaultPath() {

@@ -29,18 +29,24 @@ struct Reading {
   std::optional<catalogue::CardIndex> subject;              // none when no subject card was chosen
   std::array<DealtCard, catalogue::kPositionCount> cards{}; // positions 1 to 10
   std::string version;                                      // of the program that dealt it
+  std::string question; // what the reading was asked about; empty when nothing was asked
   friend bool operator==(const Reading&, const Reading&) = default;
 };
 
-// The reading the deck holds after its deal, journaled at `now`.
-Reading FromDeck(const CCardDeck& deck, std::time_t now, std::string version);
+// The version of the record's shape, its "schema" field; a line of a later shape is not read.
+inline constexpr int kSchema = 1;
+
+// The reading the deck holds after its deal, journaled at `now`, asked about `question`.
+Reading FromDeck(const CCardDeck& deck, std::time_t now, std::string version,
+                 std::string question = {});
 
 // A moment as local time with its offset from UTC.
 std::string LocalTime(std::time_t when);
 
-// One line of JSON, without its line end.
+// One line of JSON, without its line end. Text that is not UTF-8 is kept with U+FFFD in its place.
 std::string Encode(const Reading& reading);
-// None for a line that is not a whole, well-formed reading.
+// None for a line that is not a whole, well-formed reading. Lines written before the schema and
+// the question were recorded read as schema 1 without a question.
 std::optional<Reading> Decode(std::string_view line);
 
 // $XDG_DATA_HOME/Quorvel/readings.jsonl, else ~/.local/share/Quorvel/readings.jsonl; empty when

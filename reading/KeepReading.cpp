@@ -6,12 +6,13 @@
 #include "platform/base/Resources.h"
 #include "platform/ui/Host.h"
 
-std::string KeepReading(const CCardDeck& deck) {
+std::string KeepReading(const CCardDeck& deck, std::string_view question) {
   const auto keep = platform::AfxGetHost().Profile().GetString("Journal", "Keep");
   if (keep && *keep == "0") return {};
   const std::filesystem::path file = journal::DefaultPath();
   const journal::Reading reading =
-      journal::FromDeck(deck, platform::AfxGetCRuntime().time(), platform::AfxGetProductVersion());
+      journal::FromDeck(deck, platform::AfxGetCRuntime().time(), platform::AfxGetProductVersion(),
+                        std::string(question));
   if (!file.empty() && journal::Append(file, reading)) return {};
   std::string message = "This reading could not be kept in the journal";
   if (!file.empty()) {

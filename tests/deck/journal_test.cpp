@@ -44,13 +44,42 @@ TEST(Journal, AFinishedReadingIsTheDeckItCameFrom) {
   }
 }
 
-TEST(Journal, ALineRoundTripsWithOrWithoutASubject) {
+TEST(Journal, ALineRoundTripsWithOrWithoutASubjectOrAQuestion) {
   for (const auto subject : {std::optional<catalogue::CardIndex>{12}, std::optional<int>{}}) {
-    const Reading r = DealtReading(1700000000, subject);
-    const std::string line = journal::Encode(r);
-    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
-    EXPECT_EQ(journal::Decode(line), r) << line;
+    for (const char* question : {"", "Shall I move to Z\xc3\xbcrich?\nOr \"stay\"?"}) {
+      Reading r = DealtReading(1700000000, subject);
+      r.question = question;
+      const std::string line = journal::Encode(r);
+      EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+      EXPECT_EQ(journal::Decode(line), r) << line;
+    }
   }
+}
+
+TEST(Journal, TheLineCarriesItsSchemaAndItsQuestion) {
+  Reading r = DealtReading(1700000000, 12);
+  EXPECT_THAT(journal::Encode(r), testing::StartsWith("{\"cards\":"));
+  EXPECT_THAT(journal::Encode(r), testing::HasSubstr("\"question\":null,\"schema\":1,"));
+  r.question = "Will it rain?";
+  EXPECT_THAT(journal::Encode(r), testing::HasSubstr("\"question\":\"Will it rain?\""));
+}
+
+TEST(Journal, AQuestionThatIsNotUtf8IsKeptWithReplacementCharacters) {
+  Reading r = DealtReading(1700000000, 12);
+  r.question = "caf\xe9?";
+  const auto back = journal::Decode(journal::Encode(r));
+  ASSERT_TRUE(back) << "the reading is kept, not lost to an exception";
+  EXPECT_EQ(back->question, "caf\xef\xbf\xbd?");
+}
+
+TEST(Journal, LinesFromBeforeTheSchemaAndTheQuestionStillRead) {
+  const Reading r = DealtReading(1700000000, 12);
+  std::string old = journal::Encode(r);
+  const std::string added = "\"question\":null,\"schema\":1,";
+  old.erase(old.find(added), added.size());
+  const auto back = journal::Decode(old);
+  ASSERT_TRUE(back) << old;
+  EXPECT_EQ(*back, r);
 }
 
 TEST(Journal, TheLineNamesTheCardsAsTheTextsDo) {
@@ -83,6 +112,9 @@ TEST(Journal, LinesThatAreNotAWholeReadingAreRefused) {
       replaced("\"version\"", "\"versio\""),
       replaced("\"reversed\":", "\"reversed\":7,\"x\":"),
       replaced(",\"position\":10,", ",\"position\":10,\"card\":1,"),
+      replaced("\"schema\":1", "\"schema\":2"),
+      replaced("\"schema\":1", "\"schema\":\"1\""),
+      replaced("\"question\":null", "\"question\":42"),
   };
   for (const std::string& line : bad)
     EXPECT_EQ(journal::Decode(line), std::nullopt) << line;

@@ -5,6 +5,7 @@
 #include "deck/CardDeck.h"
 #include "deck/Journal.h"
 #include "platform/base/Resources.h"
+#include "reading/KeepReading.h"
 #include "res/resource.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,19 @@ TEST_F(ReadingTest, KeepZeroInTheProfileKeepsNoJournal) {
   StartReading(window);
   EXPECT_FALSE(std::filesystem::exists(dataHome.Journal()));
   EXPECT_TRUE(std::filesystem::is_empty(dataHome.Path()));
+}
+
+TEST_F(ReadingTest, TheQuestionAReadingWasAskedAboutIsKeptWithIt) {
+  SpreadWindow window(kClient);
+  ExpectReading(host, kPerson, [](const Stage&, HWND) {});
+  StartReading(window);
+  ASSERT_EQ(KeepReading(theDeck, "Will the harvest be good?"), "");
+  const auto kept = journal::ReadAll(dataHome.Journal());
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->size(), 2u);
+  EXPECT_EQ(kept->front().question, "") << "the reading's own journaling asks nothing";
+  EXPECT_EQ(kept->back().question, "Will the harvest be good?");
+  EXPECT_EQ(kept->back().cards, kept->front().cards);
 }
 
 } // namespace
