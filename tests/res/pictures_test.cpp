@@ -1,4 +1,5 @@
-// The committed artwork: every picture the program uses, at its size and depth, decodable.
+// The committed artwork: every picture the program uses, at its size and depth, decodable; and the
+// same pictures drawn at twice the size in pictures/2x.
 #include "deck/Catalogue.h"
 #include "platform/gdi/BmpDecoder.h"
 
@@ -26,8 +27,13 @@ Bytes ReadFile(const fs::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Bytes Picture(int number) {
-  return ReadFile(kRes / "pictures" / (std::to_string(number) + ".bmp"));
+// scale 1 is the set at 1:1, 2 the one at twice the size.
+fs::path PictureFolder(int scale) {
+  return scale == 1 ? kRes / "pictures" : kRes / "pictures" / (std::to_string(scale) + "x");
+}
+
+Bytes Picture(int number, int scale = 1) {
+  return ReadFile(PictureFolder(scale) / (std::to_string(number) + ".bmp"));
 }
 
 std::uint32_t U32(const Bytes& b, std::size_t at) {
@@ -41,10 +47,11 @@ struct Expected {
   int number;
   int minWidth, maxWidth, minHeight, maxHeight;
   int bits;
+  int scale = 1;
 };
 
 std::ostream& operator<<(std::ostream& os, const Expected& e) {
-  return os << "picture " << e.number;
+  return os << "picture " << e.number << " at " << e.scale << "x";
 }
 
 std::vector<Expected> EveryPicture() {
@@ -63,12 +70,21 @@ std::vector<Expected> EveryPicture() {
                             {130, 119, 119, 177, 177, 8},
                             {129, 32, 32, 15, 15, 4},
                         });
+  // The large set: each picture at twice the size, in the same depth.
+  const std::size_t oneToOne = all.size();
+  for (std::size_t i = 0; i < oneToOne; ++i) {
+    Expected e = all[i];
+    e.minWidth *= 2, e.maxWidth *= 2, e.minHeight *= 2, e.maxHeight *= 2, e.scale = 2;
+    all.push_back(e);
+  }
   return all;
 }
 
-Surface Decoded(int number) {
-  const auto surface = platform::DecodeBmp(Picture(number));
-  if (!surface) throw std::runtime_error("picture " + std::to_string(number) + " does not decode");
+Surface Decoded(int number, int scale = 1) {
+  const auto surface = platform::DecodeBmp(Picture(number, scale));
+  if (!surface)
+    throw std::runtime_error("picture " + std::to_string(number) + " at " + std::to_string(scale) +
+                             "x does not decode");
   return *surface;
 }
 
@@ -80,7 +96,7 @@ class PictureFile : public testing::TestWithParam<Expected> {};
 
 TEST_P(PictureFile, IsAnUncompressedBottomUpBmpOfItsSizeAndDepth) {
   const Expected e = GetParam();
-  const Bytes b = Picture(e.number);
+  const Bytes b = Picture(e.number, e.scale);
   ASSERT_GE(b.size(), 54u) << "missing or truncated";
   EXPECT_EQ(b[0], 'B');
   EXPECT_EQ(b[1], 'M');
@@ -171,54 +187,132 @@ TEST(Artwork, NoTwoCourtCardsShareTheirFigure) {
     }
 }
 
-TEST(Artwork, TheBackIsTheSameAfterAHalfTurn) {
-  const Surface back = Decoded(catalogue::IDB_CARD_BACK);
+// What each set must hold exactly, at 1:1 and at twice the size alike.
+class PictureSet : public testing::TestWithParam<int> {};
+
+TEST_P(PictureSet, TheBackIsTheSameAfterAHalfTurn) {
+  const Surface back = Decoded(catalogue::IDB_CARD_BACK, GetParam());
   for (int y = 0; y < back.height; ++y)
     for (int x = 0; x < back.width; ++x)
       ASSERT_EQ(back.at(x, y), back.at(back.width - 1 - x, back.height - 1 - y))
           << "at " << x << ", " << y;
 }
 
-TEST(Artwork, TheCrossingCanvasIsPureRed) {
-  const Surface canvas = Decoded(249);
+TEST_P(PictureSet, TheCrossingCanvasIsPureRed) {
+  const Surface canvas = Decoded(249, GetParam());
   for (const std::uint32_t p : canvas.pixels)
     ASSERT_EQ(p, Rgb(255, 0, 0));
 }
 
-TEST(Artwork, TheBlankSlotIsWhiteInsideABlackOutline) {
-  const Surface slot = Decoded(catalogue::IDB_BLANK_SLOT);
-  for (const auto& [x, y] : {std::pair{0, 0}, {119, 0}, {0, 199}, {119, 199}, {60, 0}, {0, 100}})
+TEST_P(PictureSet, TheBlankSlotIsWhiteInsideABlackOutline) {
+  const int s = GetParam();
+  const Surface slot = Decoded(catalogue::IDB_BLANK_SLOT, s);
+  const int right = 120 * s - 1, bottom = 200 * s - 1;
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {60 * s, 0}, {0, 100 * s}})
     EXPECT_EQ(slot.at(x, y), Rgb(0, 0, 0)) << x << ", " << y;
-  for (int y = 3; y < 197; ++y)
-    for (int x = 3; x < 117; ++x)
+  for (int y = 3 * s; y <= bottom - 3 * s; ++y)
+    for (int x = 3 * s; x <= right - 3 * s; ++x)
       ASSERT_EQ(slot.at(x, y), Rgb(255, 255, 255)) << x << ", " << y;
 }
 
 // The dialog's pictures sit on its flat grey, so their corners must be that grey exactly.
-TEST(Artwork, DialogAndToolBarPicturesStandOnTheFlatGrey) {
+TEST_P(PictureSet, DialogAndToolBarPicturesStandOnTheFlatGrey) {
   for (const int number : {142, 143, 144, 145, 129}) {
-    const Surface s = Decoded(number);
+    const Surface s = Decoded(number, GetParam());
     for (const auto& [x, y] :
          {std::pair{0, 0}, {s.width - 1, 0}, {0, s.height - 1}, {s.width - 1, s.height - 1}})
       EXPECT_EQ(s.at(x, y), Rgb(192, 192, 192)) << "picture " << number << " at " << x << ", " << y;
   }
 }
 
-TEST(Artwork, IconsExistAtBothSizesAsPngWithAlpha) {
+// Each 2x2 block of the large picture averaged, channel by channel: the large set brought down to
+// the size of the 1:1 one.
+Surface Halved(const Surface& large) {
+  Surface half(large.width / 2, large.height / 2);
+  for (int y = 0; y < half.height; ++y)
+    for (int x = 0; x < half.width; ++x) {
+      std::uint32_t pixel = 0;
+      for (const int shift : {16, 8, 0}) {
+        std::uint32_t sum = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+          sum += large.at(2 * x + dx, 2 * y + dy) >> shift & 0xFF;
+        pixel |= (sum + 2) / 4 << shift;
+      }
+      half.at(x, y) = pixel;
+    }
+  return half;
+}
+
+// Each pixel the mean of its 3x3 neighbourhood (edges clamped), so an edge a pixel off its place
+// counts little.
+Surface Blurred(const Surface& s) {
+  Surface out(s.width, s.height);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) {
+      std::uint32_t pixel = 0;
+      for (const int shift : {16, 8, 0}) {
+        std::uint32_t sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            sum += s.at(std::clamp(x + dx, 0, s.width - 1), std::clamp(y + dy, 0, s.height - 1)) >>
+                       shift &
+                   0xFF;
+        pixel |= (sum + 4) / 9 << shift;
+      }
+      out.at(x, y) = pixel;
+    }
+  return out;
+}
+
+// Mean difference per channel, 0 to 255.
+double MeanChannelDistance(const Surface& a, const Surface& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    for (const int shift : {16, 8, 0})
+      sum += std::abs(int(a.pixels[i] >> shift & 0xFF) - int(b.pixels[i] >> shift & 0xFF));
+  return sum / (3.0 * double(a.pixels.size()));
+}
+
+// The large picture is the same drawing, not another one or one drawn off its place: brought down
+// to 1:1 it differs from the 1:1 picture only by its finer edges and its own palette, far less
+// than from any neighbour in the deck.
+TEST(Artwork, EachLargePictureIsTheSameDrawingAtTwiceTheSize) {
+  // Brought down and both softened, a face at twice the size measures about 1 to 8 against its
+  // own 1:1 picture (fine hatching the most), and 22 and more against even the nearest other face.
+  constexpr double kSameDrawing = 10;
+  std::vector<int> numbers(std::begin(catalogue::kCardBitmap), std::end(catalogue::kCardBitmap));
+  numbers.insert(numbers.end(), {catalogue::IDB_BLANK_SLOT, catalogue::IDB_CARD_BACK, 249, 142, 143,
+                                 144, 145, 102, 130, 129});
+  for (const int number : numbers) {
+    const Surface small = Decoded(number), large = Decoded(number, 2);
+    ASSERT_EQ(large.width, 2 * small.width) << "picture " << number;
+    ASSERT_EQ(large.height, 2 * small.height) << "picture " << number;
+    EXPECT_LT(MeanChannelDistance(Blurred(Halved(large)), Blurred(small)), kSameDrawing)
+        << "picture " << number;
+  }
+}
+
+// Both sizes of each icon, and in icons/2x the same names at twice as many pixels.
+TEST_P(PictureSet, IconsExistAtBothSizesAsPngWithAlpha) {
+  const int scale = GetParam();
+  const fs::path folder = scale == 1 ? kRes / "icons" : kRes / "icons" / "2x";
   for (const int number : {128, 129})
     for (const std::uint32_t size : {32u, 16u}) {
       const Bytes b =
-          ReadFile(kRes / "icons" / (std::to_string(number) + "-" + std::to_string(size) + ".png"));
+          ReadFile(folder / (std::to_string(number) + "-" + std::to_string(size) + ".png"));
       ASSERT_GE(b.size(), 33u) << number << "-" << size;
       EXPECT_EQ(Bytes(b.begin(), b.begin() + 8),
                 (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
       auto be32 = [&](std::size_t at) {
         return std::uint32_t(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
       };
-      EXPECT_EQ(be32(16), size) << "width";
-      EXPECT_EQ(be32(20), size) << "height";
+      EXPECT_EQ(be32(16), size * scale) << "width";
+      EXPECT_EQ(be32(20), size * scale) << "height";
       EXPECT_EQ(b[25], 6) << "RGBA, so the star stands on a transparent ground";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Artwork, PictureSet, testing::Values(1, 2));
 
 } // namespace

@@ -6,12 +6,14 @@
 
 namespace artwork {
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {}
+Canvas::Canvas(int width, int height, int scale)
+    : width_(width * scale), height_(height * scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      cr_(cairo_create(surface_)) {
+  cairo_scale(cr_, scale, scale);
+}
 
-Canvas::Canvas(int width, int height, Rgb ground) : Canvas(width, height) {
+Canvas::Canvas(int width, int height, Rgb ground, int scale) : Canvas(width, height, scale) {
   SetColour(cr_, ground);
   cairo_paint(cr_);
 }

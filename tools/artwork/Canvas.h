@@ -9,16 +9,15 @@ namespace artwork {
 
 class Canvas {
 public:
-  // A transparent surface unless a ground colour is given.
-  Canvas(int width, int height);
-  Canvas(int width, int height, Rgb ground);
+  // A transparent surface unless a ground colour is given. Drawn in units of the picture at 1:1,
+  // with scale pixels to a unit, so one drawing gives the picture at 1:1 and at twice its size.
+  Canvas(int width, int height, int scale = 1);
+  Canvas(int width, int height, Rgb ground, int scale = 1);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   cairo_t* cr() const { return cr_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
   // Colours as drawn (not premultiplied); alpha 0..255 per pixel, rows top to bottom.
   Image ToImage() const;
   std::vector<std::uint8_t> Alpha() const;

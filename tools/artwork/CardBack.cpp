@@ -16,9 +16,9 @@ void MakeHalfTurnSymmetric(Image& image) {
     image.pixels[n - 1 - i] = image.pixels[i];
 }
 
-Image DrawCardBack() {
+Image DrawCardBack(int scale) {
   constexpr Rgb kNight{24, 34, 88}, kLattice{64, 84, 160};
-  Canvas canvas(kCardWidth, kCardHeight);
+  Canvas canvas(kCardWidth, kCardHeight, scale);
   cairo_t* cr = canvas.cr();
   SetColour(cr, {14, 18, 48});
   cairo_paint(cr);

@@ -5,11 +5,12 @@
 #include "tools/artwork/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace artwork {
 
-void PaintImage(cairo_t* cr, const Image& image, double x, double y, int scale) {
+void PaintImage(cairo_t* cr, const Image& image, double x, double y, double scale) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
   cairo_surface_flush(surface);
@@ -28,7 +29,8 @@ void PaintImage(cairo_t* cr, const Image& image, double x, double y, int scale) 
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
   cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  const bool whole = scale >= 1 && scale == std::floor(scale);
+  cairo_pattern_set_filter(cairo_get_source(cr), whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(surface);

@@ -19,7 +19,8 @@ struct SheetEntry {
 void WriteContactSheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries,
                        int columns, int scale);
 
-// Copies a picture onto a cairo context with its top-left corner at (x, y).
-void PaintImage(cairo_t* cr, const Image& image, double x, double y, int scale = 1);
+// Copies a picture onto a cairo context with its top-left corner at (x, y), scale units to a
+// pixel: whole pixels enlarged at a whole scale, filtered smoothly at any other.
+void PaintImage(cairo_t* cr, const Image& image, double x, double y, double scale = 1);
 
 } // namespace artwork

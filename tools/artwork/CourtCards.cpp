@@ -82,9 +82,9 @@ void Wind(cairo_t* cr) {
 
 } // namespace
 
-Image DrawCourtCard(int suit, int place, std::string_view caption) {
+Image DrawCourtCard(int suit, int place, std::string_view caption, int scale) {
   const Scheme& scheme = kSuitSchemes[suit];
-  Canvas canvas(kCardWidth, kCardHeight);
+  Canvas canvas(kCardWidth, kCardHeight, scale);
   cairo_t* cr = canvas.cr();
   DrawFrame(cr, scheme);
   cairo_save(cr);

@@ -8,6 +8,6 @@
 namespace artwork {
 
 // place 10 (Page) to 13 (King) inside the suit's block.
-Image DrawCourtCard(int suit, int place, std::string_view caption);
+Image DrawCourtCard(int suit, int place, std::string_view caption, int scale);
 
 } // namespace artwork

@@ -26,8 +26,8 @@ void GobletPath(cairo_t* cr) {
 
 } // namespace
 
-Image DrawGoblet() {
-  Canvas canvas(37, 70, kDialogGrey);
+Image DrawGoblet(int scale) {
+  Canvas canvas(37, 70, kDialogGrey, scale);
   cairo_t* cr = canvas.cr();
   // Bowl, stem and foot in one outline, then the dark bands across them.
   GobletPath(cr);
@@ -43,8 +43,8 @@ Image DrawGoblet() {
   return canvas.ToImage();
 }
 
-Image DrawDisc() {
-  Canvas canvas(35, 35, kDialogGrey);
+Image DrawDisc(int scale) {
+  Canvas canvas(35, 35, kDialogGrey, scale);
   cairo_t* cr = canvas.cr();
   cairo_arc(cr, 17.5, 17.5, 16, 0, 2 * std::numbers::pi);
   FillOutline(cr, kYellow, kBand, 1.2);
@@ -54,8 +54,8 @@ Image DrawDisc() {
   return canvas.ToImage();
 }
 
-Image DrawLyingSword() {
-  Canvas canvas(160, 32, kDialogGrey);
+Image DrawLyingSword(int scale) {
+  Canvas canvas(160, 32, kDialogGrey, scale);
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, 80, 16);
   cairo_rotate(cr, -std::numbers::pi / 2); // point up turns to point left
@@ -64,8 +64,8 @@ Image DrawLyingSword() {
   return canvas.ToImage();
 }
 
-Image DrawLyingWand() {
-  Canvas canvas(175, 25, kDialogGrey);
+Image DrawLyingWand(int scale) {
+  Canvas canvas(175, 25, kDialogGrey, scale);
   cairo_t* cr = canvas.cr();
   // Leaves on short stalks, then the staff over them.
   const double leaves[][3] = {{40, -1, -0.5}, {78, 1, 0.5}, {118, -1, -0.4}, {146, 1, 0.4}};

@@ -8,12 +8,13 @@
 
 namespace artwork {
 
-Image DrawFace(int cardIndex) {
+Image DrawFace(int cardIndex, int scale) {
   const std::string_view name = catalogue::kCardNames[std::size_t(cardIndex)];
   if (cardIndex >= catalogue::kFirstMajor)
-    return DrawMajorCard(cardIndex - catalogue::kFirstMajor, name);
+    return DrawMajorCard(cardIndex - catalogue::kFirstMajor, name, scale);
   const int suit = cardIndex / 14, place = cardIndex % 14;
-  return place < 10 ? DrawMinorCard(suit, place + 1, name) : DrawCourtCard(suit, place, name);
+  return place < 10 ? DrawMinorCard(suit, place + 1, name, scale)
+                    : DrawCourtCard(suit, place, name, scale);
 }
 
 } // namespace artwork

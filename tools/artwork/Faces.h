@@ -5,6 +5,7 @@
 
 namespace artwork {
 
-Image DrawFace(int cardIndex);
+// scale 1 gives the face at 1:1, 2 the same face at twice its size.
+Image DrawFace(int cardIndex, int scale);
 
 } // namespace artwork

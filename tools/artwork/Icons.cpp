@@ -79,9 +79,10 @@ void WriteDesktopSvg(const std::filesystem::path& path) {
 
 } // namespace
 
-void WriteStarIcons(const std::filesystem::path& folder, int number) {
+void WriteStarIcons(const std::filesystem::path& folder, int number, int scale) {
   for (const int size : {32, 16})
-    WriteIcon(folder / (std::to_string(number) + "-" + std::to_string(size) + ".png"), size);
+    WriteIcon(folder / (std::to_string(number) + "-" + std::to_string(size) + ".png"),
+              size * scale);
 }
 
 void WriteDesktopIcons(const std::filesystem::path& folder) {

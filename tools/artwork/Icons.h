@@ -7,8 +7,8 @@
 
 namespace artwork {
 
-// Writes <folder>/<number>-<size>.png for both sizes, 32 and 16.
-void WriteStarIcons(const std::filesystem::path& folder, int number);
+// Writes <folder>/<number>-<size>.png for both sizes, 32 and 16, drawn at scale times the size.
+void WriteStarIcons(const std::filesystem::path& folder, int number, int scale);
 
 // The sizes of the icon theme's folders the desktop icon comes in, besides the vector.
 inline constexpr std::array kDesktopIconSizes = {16, 24, 32, 48, 64, 128, 256, 512};

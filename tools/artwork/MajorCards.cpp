@@ -20,8 +20,8 @@ std::string RomanNumeral(int n) {
   return out;
 }
 
-Image DrawMajorCard(int trump, std::string_view name) {
-  Canvas canvas(kCardWidth, kCardHeight);
+Image DrawMajorCard(int trump, std::string_view name, int scale) {
+  Canvas canvas(kCardWidth, kCardHeight, scale);
   cairo_t* cr = canvas.cr();
   DrawFrame(cr, kTrumpScheme);
   cairo_save(cr);

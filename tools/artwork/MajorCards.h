@@ -9,6 +9,6 @@
 namespace artwork {
 
 std::string RomanNumeral(int n); // 0 gives "0", as The Fool is numbered
-Image DrawMajorCard(int trump, std::string_view name);
+Image DrawMajorCard(int trump, std::string_view name, int scale);
 
 } // namespace artwork

@@ -90,9 +90,9 @@ double PipTurn(int suit, int rank, std::size_t index) {
 
 } // namespace
 
-Image DrawMinorCard(int suit, int rank, std::string_view caption) {
+Image DrawMinorCard(int suit, int rank, std::string_view caption, int scale) {
   const Scheme& scheme = kSuitSchemes[suit];
-  Canvas canvas(kCardWidth, kCardHeight);
+  Canvas canvas(kCardWidth, kCardHeight, scale);
   cairo_t* cr = canvas.cr();
   DrawFrame(cr, scheme);
   const Box field{kFieldBox.x + 6, kFieldBox.y + 5, kFieldBox.w - 12, kBandTop - kFieldBox.y - 9};

@@ -8,6 +8,6 @@
 namespace artwork {
 
 // rank 1 (ace) to 10.
-Image DrawMinorCard(int suit, int rank, std::string_view caption);
+Image DrawMinorCard(int suit, int rank, std::string_view caption, int scale);
 
 } // namespace artwork

@@ -32,8 +32,8 @@ void NightSky(cairo_t* cr, int width, int height) {
 
 } // namespace
 
-Image DrawToolBar() {
-  Canvas canvas(32, 15, kDialogGrey);
+Image DrawToolBar(int scale) {
+  Canvas canvas(32, 15, kDialogGrey, scale);
   cairo_t* cr = canvas.cr();
   const Font font{"DejaVu Sans Condensed", true, 10, 6};
   DrawFittedText(cr, "GO", {0, 0, 16, 15}, font, {0, 128, 0});
@@ -42,18 +42,16 @@ Image DrawToolBar() {
   return canvas.ToImage();
 }
 
-Image DrawSplash() {
+Image DrawSplash(int scale) {
   constexpr int w = 520, h = 317;
-  Canvas canvas(w, h);
+  Canvas canvas(w, h, scale);
   cairo_t* cr = canvas.cr();
   NightSky(cr, w, h);
-  // The Star, a little enlarged, leaning against a soft glow.
+  // The Star, a little enlarged, leaning against a soft glow: drawn finer than needed and
+  // filtered down, so its lines stay even.
   FillGlow(cr, 110, 158, 150, {255, 230, 153}, 0.35);
-  cairo_save(cr);
-  cairo_translate(cr, 35, 33);
-  cairo_scale(cr, 1.25, 1.25);
-  PaintImage(cr, DrawFace(catalogue::kFirstMajor + 17), 0, 0);
-  cairo_restore(cr);
+  const int faceScale = 2 * scale;
+  PaintImage(cr, DrawFace(catalogue::kFirstMajor + 17, faceScale), 35, 33, 1.25 / faceScale);
   SetColour(cr, kGold);
   cairo_set_line_width(cr, 1);
   cairo_move_to(cr, 230, 190.5);
@@ -66,9 +64,9 @@ Image DrawSplash() {
   return canvas.ToImage();
 }
 
-Image DrawPortrait() {
+Image DrawPortrait(int scale) {
   constexpr int w = 119, h = 177;
-  Canvas canvas(w, h);
+  Canvas canvas(w, h, scale);
   cairo_t* cr = canvas.cr();
   NightSky(cr, w, h);
   SetColour(cr, kTrumpScheme.dark);

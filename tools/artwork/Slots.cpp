@@ -4,8 +4,19 @@
 #include <algorithm>
 
 namespace artwork {
+namespace {
 
-Image BlankSlot() {
+Image Enlarged(const Image& image, int scale) {
+  Image out(image.width * scale, image.height * scale);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.at(x, y) = image.at(x / scale, y / scale);
+  return out;
+}
+
+} // namespace
+
+Image BlankSlot(int scale) {
   constexpr int w = 120, h = 200;
   // Ring 0 is the outline; rings 1 and 2 are lit from the top-left.
   constexpr Rgb kBlack{0, 0, 0};
@@ -20,11 +31,11 @@ Image BlankSlot() {
       const bool lit = (y == ring && x < w - 1 - ring) || (x == ring && y < h - 1 - ring);
       image.at(x, y) = lit ? kLight[ring] : kShadow[ring];
     }
-  return image;
+  return Enlarged(image, scale);
 }
 
-Image CrossingCanvas() {
-  return Image(201, 121, {255, 0, 0});
+Image CrossingCanvas(int scale) {
+  return Image(201 * scale, 121 * scale, {255, 0, 0});
 }
 
 } // namespace artwork

@@ -1,4 +1,5 @@
-// Draws every picture of Quorvel: quorvel_artwork <checkout> <folder for the contact sheet>.
+// Draws every picture of Quorvel, at 1:1 and at twice the size: quorvel_artwork <checkout>
+// <folder for the contact sheets>.
 #include "deck/Catalogue.h"
 #include "tools/artwork/ContactSheet.h"
 #include "tools/artwork/Faces.h"
@@ -21,22 +22,45 @@ std::string Label(const std::string& what, int number) {
   return what + " / " + std::to_string(number);
 }
 
-void DrawDeck(const fs::path& pictures, const fs::path& sheetFolder) {
+// The sheets of one set, at 100% and 200%: contact-sheet<suffix>.png and
+// contact-sheet<suffix>-200.png.
+void DrawDeck(const fs::path& pictures, const fs::path& sheetFolder, const std::string& suffix,
+              int scale) {
   std::vector<SheetEntry> sheet;
   for (int i = 0; i < catalogue::kCardCount; ++i) {
     const int number = catalogue::kCardBitmap[std::size_t(i)];
-    Image face = DrawFace(i);
+    Image face = DrawFace(i, scale);
     SavePicture(pictures, number, face, 8);
     sheet.push_back({std::move(face), Label(std::to_string(i), number)});
   }
-  Image back = DrawCardBack();
+  Image back = DrawCardBack(scale);
   SavePicture(pictures, catalogue::IDB_CARD_BACK, back, 8);
   sheet.push_back({std::move(back), Label("back", catalogue::IDB_CARD_BACK)});
-  Image slot = BlankSlot();
+  Image slot = BlankSlot(scale);
   SavePicture(pictures, catalogue::IDB_BLANK_SLOT, slot, 4);
   sheet.push_back({std::move(slot), Label("slot", catalogue::IDB_BLANK_SLOT)});
-  WriteContactSheet(sheetFolder / "contact-sheet.png", sheet, 14, 1);
-  WriteContactSheet(sheetFolder / "contact-sheet-200.png", sheet, 14, 2);
+  WriteContactSheet(sheetFolder / ("contact-sheet" + suffix + ".png"), sheet, 14, 1);
+  WriteContactSheet(sheetFolder / ("contact-sheet" + suffix + "-200.png"), sheet, 14, 2);
+}
+
+// Every picture and icon of one set: the 1:1 set in res/, the one at twice the size in 2x/ below.
+void DrawSet(const fs::path& checkout, const fs::path& sheetFolder, int scale) {
+  const fs::path below = scale == 1 ? fs::path() : fs::path(std::to_string(scale) + "x");
+  const fs::path pictures = checkout / "res" / "pictures" / below;
+  fs::create_directories(pictures);
+  SavePicture(pictures, 249, CrossingCanvas(scale), 4);
+  DrawDeck(pictures, sheetFolder, scale == 1 ? "" : "-" + below.string(), scale);
+  SavePicture(pictures, 142, DrawGoblet(scale), 24);
+  SavePicture(pictures, 143, DrawDisc(scale), 24);
+  SavePicture(pictures, 144, DrawLyingSword(scale), 8);
+  SavePicture(pictures, 145, DrawLyingWand(scale), 24);
+  SavePicture(pictures, 102, DrawSplash(scale), 24);
+  SavePicture(pictures, 130, DrawPortrait(scale), 8);
+  SavePicture(pictures, 129, DrawToolBar(scale), 4);
+  const fs::path icons = checkout / "res" / "icons" / below;
+  fs::create_directories(icons);
+  WriteStarIcons(icons, 128, scale);
+  WriteStarIcons(icons, 129, scale);
 }
 
 } // namespace
@@ -51,22 +75,9 @@ int main(int argc, char** argv) {
     const fs::path desktopIcons = fs::path(argv[1]) / "res" / "desktop" / "icons";
     fs::create_directories(desktopIcons);
     WriteDesktopIcons(desktopIcons);
-    const fs::path pictures = fs::path(argv[1]) / "res" / "pictures";
-    fs::create_directories(pictures);
     fs::create_directories(argv[2]);
-    SavePicture(pictures, 249, CrossingCanvas(), 4);
-    DrawDeck(pictures, argv[2]);
-    SavePicture(pictures, 142, DrawGoblet(), 24);
-    SavePicture(pictures, 143, DrawDisc(), 24);
-    SavePicture(pictures, 144, DrawLyingSword(), 8);
-    SavePicture(pictures, 145, DrawLyingWand(), 24);
-    SavePicture(pictures, 102, DrawSplash(), 24);
-    SavePicture(pictures, 130, DrawPortrait(), 8);
-    SavePicture(pictures, 129, DrawToolBar(), 4);
-    const fs::path icons = fs::path(argv[1]) / "res" / "icons";
-    fs::create_directories(icons);
-    WriteStarIcons(icons, 128);
-    WriteStarIcons(icons, 129);
+    for (const int scale : {1, 2})
+      DrawSet(argv[1], argv[2], scale);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artwork: %s\n", e.what());
     return 1;
