@@ -1,6 +1,6 @@
 # The Windows package: a ZIP of quorvel.exe, the licence and a short read-me, named
-# quorvel-<version>-win64.zip. The exe is made once every room has been added, so its rule waits.
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL install TARGETS quorvel RUNTIME DESTINATION .)
+# quorvel-<version>-win64.zip.
+install(TARGETS quorvel RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/platform/win32/README.txt ${CMAKE_SOURCE_DIR}/LICENSE
         DESTINATION .)
 set(CPACK_GENERATOR ZIP)
