@@ -83,6 +83,9 @@ protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
+  // The ground, then every place: each block is opaque and of the same size at every paint, so
+  // a paint over the ground shows what a paint over the last picture would.
+  bool PaintCoversClient() const override { return true; }
   void OnPaint();
   void OnMouseMove(UINT keys, CPoint point);
   void OnLButtonDblClk(UINT keys, CPoint point);

@@ -2,11 +2,12 @@
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <utility>
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
-  if (memory_ || target_) return FALSE;
+  if (memory_ || target_ || device_) return FALSE;
   memory_ = true;
   stock_ = CBitmap(Surface(1, 1));
   selected_ = &stock_;
@@ -14,17 +15,23 @@ BOOL CDC::CreateCompatibleDC(CDC*) {
 }
 
 BOOL CDC::DeleteDC() {
-  if (!memory_ && !target_) return FALSE;
+  if (!memory_ && !target_ && !device_) return FALSE;
   memory_ = false;
   selected_ = nullptr;
   stock_.DeleteObject();
   target_ = nullptr;
+  device_ = nullptr;
   return TRUE;
 }
 
 void CDC::AttachSurface(Surface* target) {
   DeleteDC();
   target_ = target;
+}
+
+void CDC::AttachDevice(PaintDevice* device) {
+  DeleteDC();
+  device_ = device;
 }
 
 Surface* CDC::GetSurface() const {
@@ -61,6 +68,10 @@ COLORREF CDC::GetPixel(int x, int y) const {
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+  if (device_) {
+    FillSolidRect(x, y, 1, 1, crColor);
+    return crColor & 0x00FFFFFF;
+  }
   std::uint32_t* pixel = PixelAt(x, y);
   if (!pixel) return CLR_INVALID;
   *pixel = PixelFromColor(crColor);
@@ -84,8 +95,13 @@ Range Clip(long long from, long long length, int limit) {
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                  DWORD dwRop) {
   if (dwRop != SRCCOPY || pSrcDC == nullptr) return FALSE;
-  Surface* to = GetSurface();
   const Surface* from = pSrcDC->GetSurface();
+  if (device_ && from) {
+    return CopyToDevice(x, y, nWidth, nHeight, *from,
+                        static_cast<long long>(xSrc) + pSrcDC->viewportOrg_.x,
+                        static_cast<long long>(ySrc) + pSrcDC->viewportOrg_.y);
+  }
+  Surface* to = GetSurface();
   if (!to || !from) return FALSE;
   if (nWidth <= 0 || nHeight <= 0) return TRUE;
 
@@ -121,7 +137,34 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
   return TRUE;
 }
 
+BOOL CDC::CopyToDevice(int x, int y, int nWidth, int nHeight, const Surface& from, long long sx,
+                       long long sy) {
+  if (nWidth <= 0 || nHeight <= 0) return TRUE;
+  // Clipped by the source here; the device clips by its own area.
+  const Range sourceX = Clip(sx, nWidth, from.width);
+  const Range sourceY = Clip(sy, nHeight, from.height);
+  if (sourceX.from >= sourceX.to || sourceY.from >= sourceY.to) return TRUE;
+  const long long dx = static_cast<long long>(x) + viewportOrg_.x + (sourceX.from - sx);
+  const long long dy = static_cast<long long>(y) + viewportOrg_.y + (sourceY.from - sy);
+  if (dx < INT_MIN || dy < INT_MIN || dx > INT_MAX || dy > INT_MAX) return TRUE;
+  device_->Copy(CPoint(static_cast<int>(dx), static_cast<int>(dy)), from,
+                CRect(static_cast<int>(sourceX.from), static_cast<int>(sourceY.from),
+                      static_cast<int>(sourceX.to), static_cast<int>(sourceY.to)));
+  return TRUE;
+}
+
 void CDC::FillSolidRect(const CRect& rect, COLORREF crColor) {
+  if (device_) {
+    const long long left = static_cast<long long>(rect.left) + viewportOrg_.x;
+    const long long top = static_cast<long long>(rect.top) + viewportOrg_.y;
+    const Range xs = Clip(left, static_cast<long long>(rect.right) - rect.left, INT_MAX);
+    const Range ys = Clip(top, static_cast<long long>(rect.bottom) - rect.top, INT_MAX);
+    if (xs.from < xs.to && ys.from < ys.to)
+      device_->Fill(CRect(static_cast<int>(xs.from), static_cast<int>(ys.from),
+                          static_cast<int>(xs.to), static_cast<int>(ys.to)),
+                    PixelFromColor(crColor));
+    return;
+  }
   Surface* surface = GetSurface();
   if (!surface) return;
   const long long dx = static_cast<long long>(rect.left) + viewportOrg_.x;

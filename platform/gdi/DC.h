@@ -1,10 +1,12 @@
 // CDC: a drawing context over a surface: the picture selected into a memory context, or the
-// backing surface of a window or a printer page that a host hands over.
+// backing surface of a window or a printer page that a host hands over; or over a window's
+// paint device, which takes fills and blocks but can't be read.
 #pragma once
 
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/PaintDevice.h"
 
 class CDC {
 public:
@@ -19,7 +21,9 @@ public:
   BOOL DeleteDC();
   // Draws on target from now on (nullptr: on nothing); no longer a memory context.
   void AttachSurface(Surface* target);
-  // What the context draws on now, nullptr when nothing.
+  // Draws on the device from now on; no longer a memory context.
+  void AttachDevice(PaintDevice* device);
+  // What the context draws on now, nullptr when nothing (or a device).
   Surface* GetSurface() const;
 
   // Memory contexts only: makes the picture the surface and gives back what was selected
@@ -34,13 +38,14 @@ public:
   CPoint GetViewportOrg() const { return viewportOrg_; }
   BOOL IsPrinting() const { return m_bPrinting; }
 
-  // CLR_INVALID outside the surface.
+  // CLR_INVALID outside the surface, and on a device.
   COLORREF GetPixel(int x, int y) const;
   COLORREF GetPixel(CPoint point) const { return GetPixel(point.x, point.y); }
   // Outside the surface nothing changes and the result is CLR_INVALID.
   COLORREF SetPixel(int x, int y, COLORREF crColor);
   COLORREF SetPixel(CPoint point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
-  // Copies a block pixel for pixel, unscaled, clipped by both surfaces; SRCCOPY only.
+  // Copies a block pixel for pixel, unscaled, clipped by both surfaces; SRCCOPY only. A device
+  // is drawn on, never read.
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
   void FillSolidRect(const CRect& rect, COLORREF crColor);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
@@ -50,10 +55,14 @@ public:
   BOOL m_bPrinting = FALSE;
 
 private:
+  // A block of the source (device coordinates sx, sy) onto the device.
+  BOOL CopyToDevice(int x, int y, int nWidth, int nHeight, const Surface& from, long long sx,
+                    long long sy);
   // The surface pixel under a logical point, nullptr outside.
   std::uint32_t* PixelAt(int x, int y) const;
 
   Surface* target_ = nullptr;
+  PaintDevice* device_ = nullptr;
   bool memory_ = false;
   CBitmap stock_;
   CBitmap* selected_ = nullptr;

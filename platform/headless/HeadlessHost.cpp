@@ -217,6 +217,16 @@ void HeadlessHost::Paint(HWND hwnd) {
   Deliver(hwnd, WM_PAINT);
 }
 
+void HeadlessHost::PaintInPlace(HWND hwnd, PaintDevice& device) {
+  inPlace_ = {hwnd, &device};
+  Paint(hwnd);
+  inPlace_ = {};
+}
+
+PaintDevice* HeadlessHost::PaintBuffer(HWND hwnd) {
+  return inPlace_.first == hwnd ? inPlace_.second : nullptr;
+}
+
 void HeadlessHost::Present(HWND hwnd, const Surface& surface) {
   HeadlessWindow* w = FindOrFail(hwnd, "Present");
   if (!w) return;

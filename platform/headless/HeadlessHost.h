@@ -62,6 +62,9 @@ public:
   void RunPending();
   // Delivers a WM_PAINT to the window now.
   void Paint(HWND hwnd);
+  // Delivers a WM_PAINT with the device offered as the window's paint buffer, as a host that
+  // paints in place does.
+  void PaintInPlace(HWND hwnd, PaintDevice& device);
   // Resizes the client area (the window follows) and delivers WM_SIZE; views and document
   // windows inside it follow first.
   void SetClientSize(HWND hwnd, CSize size);
@@ -181,6 +184,7 @@ public:
   void SetFocus(HWND hwnd) override;
   void RequestPaint(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface) override;
+  PaintDevice* PaintBuffer(HWND hwnd) override;
   void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) override;
   void SetCheck(HWND control, bool checked) override;
   void SetProgress(HWND control, int lower, int upper, int pos) override;
@@ -242,6 +246,7 @@ private:
   std::map<HWND, HeadlessWindow> windows_;
   std::deque<HWND> pendingSizes_;
   std::deque<HWND> pendingPaints_;
+  std::pair<HWND, PaintDevice*> inPlace_{};
   VirtualClock clock_;
   CRect workArea_{0, 0, 1024, 768};
   CSize scrollBarSize_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct Surface;
+class PaintDevice;
 
 namespace platform {
 
@@ -112,6 +113,9 @@ public:
   // window's backing surface as it stands.
   virtual void RequestPaint(HWND hwnd) = 0;
   virtual void Present(HWND hwnd, const Surface& surface) = 0;
+  // The toolkit's own paint buffer of the window while the host is painting it (inside the
+  // WM_PAINT it sends), nullptr otherwise or where the host keeps no such buffer.
+  virtual PaintDevice* PaintBuffer(HWND) { return nullptr; }
   virtual void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) = 0;
 
   // Controls of dialogs.

@@ -3,7 +3,13 @@
 
 #include "platform/ui/Wnd.h"
 
-CPaintDC::CPaintDC(CWnd* wnd) : CDC(wnd->BeginPaint()), wnd_(wnd) {}
+CPaintDC::CPaintDC(CWnd* wnd) : wnd_(wnd) {
+  if (PaintDevice* device = wnd->BeginPaintInPlace()) {
+    AttachDevice(device);
+  } else {
+    AttachSurface(&wnd->BeginPaint());
+  }
+}
 
 CPaintDC::~CPaintDC() {
   wnd_->EndPaint();

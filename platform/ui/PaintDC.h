@@ -1,5 +1,6 @@
-// CPaintDC: the drawing context of one paint, over the window's backing surface; the paint
-// ends (and the host shows the surface) when it goes.
+// CPaintDC: the drawing context of one paint, over the window's backing surface, or straight
+// over the host's paint buffer where the window paints in place; the paint ends (and the host
+// shows the surface) when it goes.
 #pragma once
 
 #include "platform/gdi/DC.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -142,7 +143,7 @@ LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (OnCommand(wParam, lParam)) return 0;
     break;
   case WM_PAINT:
-    if (!invalid_) {
+    if (!invalid_ && !PaintsInPlace()) {
       // Nothing changed: show the picture as it stands.
       if (backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
       return 0;
@@ -185,7 +186,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
       erasePending_ = false;
       return 0;
     }
-    BeginPaint();
+    if (!BeginPaintInPlace()) BeginPaint();
     EndPaint();
     return 0;
   case WM_NCDESTROY:
@@ -241,6 +242,26 @@ Surface& CWnd::BeginPaint() {
   return *backing_;
 }
 
+bool CWnd::PaintsInPlace() const {
+  return m_hWnd && PaintCoversClient() && platform::AfxGetHost().PaintBuffer(m_hWnd);
+}
+
+PaintDevice* CWnd::BeginPaintInPlace() {
+  if (!PaintsInPlace()) return nullptr;
+  PaintDevice* device = platform::AfxGetHost().PaintBuffer(m_hWnd);
+  // Nothing is kept: the paint starts from the background whatever was asked.
+  backing_.reset();
+  if (const auto background = GetBackgroundColor()) {
+    CRect client;
+    GetClientRect(&client);
+    device->Fill(client, PixelFromColor(*background));
+  }
+  invalid_ = false;
+  erasePending_ = false;
+  paintingInPlace_ = true;
+  return device;
+}
+
 void CWnd::ScrollWindow(int dx, int dy) {
   if (!m_hWnd) return;
   CRect client;
@@ -262,6 +283,7 @@ void CWnd::ScrollWindow(int dx, int dy) {
 }
 
 void CWnd::EndPaint() {
+  if (std::exchange(paintingInPlace_, false)) return;
   if (m_hWnd && backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
 }
 

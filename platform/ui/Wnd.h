@@ -14,6 +14,7 @@
 #include <vector>
 
 struct Surface;
+class PaintDevice;
 
 class CWnd : public CCmdTarget {
 public:
@@ -53,6 +54,9 @@ public:
   bool IsErasePending() const { return erasePending_; }
   // Begins a paint: sizes the surface to the client area and erases it if asked to.
   Surface& BeginPaint();
+  // Begins a paint straight into the host's paint buffer, erased, where the window's paint
+  // covers its client area and the host is painting it now; nullptr (and nothing begun) else.
+  PaintDevice* BeginPaintInPlace();
   void EndPaint();
   const Surface* GetBackingSurface() const { return backing_.get(); }
   // Moves the shown picture by (dx, dy), fills the strip it uncovers with the background and
@@ -110,11 +114,16 @@ protected:
   // Whether anything of the window's own shows; one that is all bars and children paints nothing
   // by default and keeps no surface.
   virtual bool HasOwnPicture() const { return true; }
+  // Whether every paint, drawn over the background, leaves the same picture as drawn over what
+  // the window showed: then nothing of it is kept between paints where the host can take the
+  // paint into its own buffer.
+  virtual bool PaintCoversClient() const { return false; }
 
 private:
   void ClampScroll(int bar);
   void PublishScrollBars() const;
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  bool PaintsInPlace() const;
 
   DWORD style_ = 0;
   UINT id_ = 0;
@@ -124,6 +133,7 @@ private:
   bool enabled_ = true;
   bool invalid_ = false;
   bool erasePending_ = false;
+  bool paintingInPlace_ = false;
   platform::ScrollBarState scroll_[2];
   std::unique_ptr<Surface> backing_;
 };

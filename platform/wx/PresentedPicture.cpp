@@ -1,40 +1,17 @@
-// What a drawing window shows: the framework's backing surface as presented last.
+// What a drawing window shows: its paint in the toolkit's buffer, or its kept surface.
 #include "platform/wx/PresentedPicture.h"
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/CairoPaintDevice.h"
 
-#include <algorithm>
-
+#include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
 
 namespace platform::wx {
-namespace {
-
-// The surface's pixels are 0x00RRGGBB words, cairo's RGB24: shown without a copy.
-// In bands of rows, so the toolkit's upload to the X server needs a band's room, not a window's.
-void DrawSurface(cairo_t* cr, const Surface& surface) {
-  constexpr int kBandRows = 64;
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surface.pixels.data()));
-  const int stride = surface.width * 4;
-  cairo_save(cr);
-  for (int top = 0; top < surface.height; top += kBandRows) {
-    const int rows = std::min(kBandRows, surface.height - top);
-    cairo_surface_t* band =
-        cairo_image_surface_create_for_data(data + static_cast<std::size_t>(top) * stride,
-                                            CAIRO_FORMAT_RGB24, surface.width, rows, stride);
-    cairo_set_source_surface(cr, band, 0, top);
-    cairo_rectangle(cr, 0, top, surface.width, rows);
-    cairo_fill(cr);
-    cairo_surface_destroy(band);
-  }
-  cairo_restore(cr);
-}
-
-} // namespace
 
 PresentedPicture::PresentedPicture(wxWindow& window, HWND hwnd) : window_(window), hwnd_(hwnd) {
   // Every pixel comes from the surface: no erase, no flicker.
@@ -90,26 +67,31 @@ void PresentedPicture::OnUnmapped(GtkWidget*, void* self) {
 
 void PresentedPicture::OnPaint() {
   wxPaintDC dc(&window_);
+  auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+  if (!cr) return;
+  CairoPaintDevice device(cr);
   if (stale_ || !surface_) {
+    // Offered the toolkit's buffer: a window whose paint covers it draws straight into it.
+    buffer_ = &device;
     painting_ = true;
     AfxPumpMessage(MSG{hwnd_, WM_PAINT, 0, 0});
     painting_ = false;
+    buffer_ = nullptr;
   }
   const wxSize client = window_.GetClientSize();
   int shownWidth = 0;
   int shownHeight = 0;
   if (surface_ && surface_->width > 0 && surface_->height > 0) {
-    if (auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext())) {
-      DrawSurface(cr, *surface_);
-      shownWidth = surface_->width;
-      shownHeight = surface_->height;
-    }
+    device.Copy(CPoint(0, 0), *surface_, CRect(0, 0, surface_->width, surface_->height));
+    shownWidth = surface_->width;
+    shownHeight = surface_->height;
+  } else if (device.Used()) {
+    return; // painted in place, the whole client area
   }
   // A window larger than its last picture (a resize on its way) shows white beyond it.
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(*wxWHITE_BRUSH);
-  if (client.x > shownWidth) dc.DrawRectangle(shownWidth, 0, client.x - shownWidth, client.y);
-  if (client.y > shownHeight) dc.DrawRectangle(0, shownHeight, shownWidth, client.y - shownHeight);
+  constexpr std::uint32_t white = 0xFFFFFF;
+  if (client.x > shownWidth) device.Fill(CRect(shownWidth, 0, client.x, client.y), white);
+  if (client.y > shownHeight) device.Fill(CRect(0, shownHeight, shownWidth, client.y), white);
 }
 
 } // namespace platform::wx

@@ -1,6 +1,6 @@
-// What a drawing window shows: the framework's backing surface as presented last, drawn onto the
-// window straight from the framework's pixels. A paint asks the framework (WM_PAINT) only when
-// it has asked for one; otherwise the picture is shown again.
+// What a drawing window shows: the framework's paint drawn straight into the toolkit's paint
+// buffer, or, for a window whose picture the framework keeps, its backing surface as presented
+// last. A kept picture is shown again until the framework asks for a paint.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -9,6 +9,7 @@
 
 class wxWindow;
 struct Surface;
+class PaintDevice;
 
 namespace platform::wx {
 
@@ -25,6 +26,8 @@ public:
   void Forget();
   // The window's wxEVT_PAINT handler.
   void OnPaint();
+  // The toolkit's paint buffer during the paint, else nullptr.
+  PaintDevice* Buffer() const { return buffer_; }
 
 private:
   // GTK's map and unmap of the window: a page behind another tab is unmapped.
@@ -34,6 +37,7 @@ private:
   wxWindow& window_;
   HWND hwnd_;
   const Surface* surface_ = nullptr;
+  PaintDevice* buffer_ = nullptr;
   bool stale_ = true;
   bool painting_ = false;
   bool shown_ = true;

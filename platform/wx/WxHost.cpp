@@ -314,6 +314,11 @@ void WxHost::RequestPaint(HWND hwnd) {
   if (PresentedPicture* picture = PictureOf(Window(hwnd))) picture->RequestPaint();
 }
 
+PaintDevice* WxHost::PaintBuffer(HWND hwnd) {
+  const PresentedPicture* picture = PictureOf(Window(hwnd));
+  return picture ? picture->Buffer() : nullptr;
+}
+
 void WxHost::Present(HWND hwnd, const Surface& surface) {
   wxWindow* window = Window(hwnd);
   if (PresentedPicture* picture = PictureOf(window)) picture->Present(surface);

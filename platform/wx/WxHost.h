@@ -47,6 +47,7 @@ public:
 
   void RequestPaint(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface) override;
+  PaintDevice* PaintBuffer(HWND hwnd) override;
   void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) override;
 
   void SetCheck(HWND control, bool checked) override;

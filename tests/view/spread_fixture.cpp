@@ -101,6 +101,36 @@ void ShowBacks() {
     theDeck.SetDisplayBitmap(catalogue::IDB_CARD_BACK, p);
 }
 
+namespace {
+
+// A paint buffer over a surface, drawn on by the framework's own context.
+class SurfaceDevice : public PaintDevice {
+public:
+  explicit SurfaceDevice(Surface& surface) : dc_(surface) {}
+  void Fill(const CRect& rect, std::uint32_t pixel) override {
+    dc_.FillSolidRect(rect, ColorFromPixel(pixel));
+  }
+  void Copy(CPoint to, const Surface& from, const CRect& part) override {
+    Surface source = from;
+    CDC sourceDC(source);
+    dc_.BitBlt(to.x, to.y, part.Width(), part.Height(), &sourceDC, part.left, part.top, SRCCOPY);
+  }
+
+private:
+  CDC dc_;
+};
+
+} // namespace
+
+Surface PaintedInPlace(platform::HeadlessHost& host, CWnd& wnd, std::uint32_t junk) {
+  CRect client;
+  wnd.GetClientRect(&client);
+  Surface buffer(client.Width(), client.Height(), junk);
+  SurfaceDevice device(buffer);
+  host.PaintInPlace(wnd.m_hWnd, device);
+  return buffer;
+}
+
 const Surface& ScreenOf(const platform::HeadlessHost& host, const CWnd& wnd) {
   static const Surface none;
   const Surface* screen = host.Screen(wnd.m_hWnd);

@@ -72,6 +72,9 @@ void Deal(const std::array<int, 10>& flags);
 void RevealAll();
 void ShowBacks(); // positions 2 to 10 show the card back
 
+// The window's paint as a host that paints in place gets it, into a buffer of its client size
+// that starts out holding `junk`.
+Surface PaintedInPlace(platform::HeadlessHost& host, CWnd& wnd, std::uint32_t junk = 0x123456);
 // What the screen shows of a window (empty, and a failure, before its first paint).
 const Surface& ScreenOf(const platform::HeadlessHost& host, const CWnd& wnd);
 

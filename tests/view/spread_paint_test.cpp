@@ -39,6 +39,21 @@ TEST_P(SpreadPaintTest, PaintsThePlacesInOrder) {
   EXPECT_EQ(Diff(ScreenOf(host, *window.view), want), "");
 }
 
+// Into the host's buffer, whatever it held, and with nothing asked for: the same picture.
+TEST_P(SpreadPaintTest, PaintsTheSameInPlaceAndKeepsNoSurface) {
+  GetParam().setUp();
+  SpreadWindow window(kClient);
+  window.view->raiseMode = GetParam().raiseMode;
+  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
+  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+  host.RunPending();
+
+  const Surface want = ExpectedSpread(kClient, kWholeSpread, GetParam().raiseMode);
+  EXPECT_EQ(Diff(PaintedInPlace(host, *window.view), want), "");
+  EXPECT_EQ(window.view->GetBackingSurface(), nullptr);
+  EXPECT_EQ(Diff(PaintedInPlace(host, *window.view, 0xABCDEF), want), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Phases, SpreadPaintTest,
     testing::Values(Phase{"before any reading", [] {}, V::RaiseNone},

@@ -88,6 +88,24 @@ TEST_F(SpreadScrollTest, EachTargetBringsItsCardToWhereTheSubjectShowsAtHome) {
   }
 }
 
+// Drawn over the ground alone, each scrolled paint shows what a paint over the moved picture
+// shows: nothing of the window needs keeping between paints.
+TEST_F(SpreadScrollTest, APaintInPlaceShowsWhatAScrolledPaintOverThePictureShows) {
+  SpreadWindow window(kSmall);
+  host.RunPending();
+  for (const Target& t : kTargets) {
+    SCOPED_TRACE(testing::Message() << t);
+    window.view->ScrollToPosition(TargetOf(*window.view, t.position));
+    window.view->InvalidateRect(nullptr, FALSE);
+    host.RunPending();
+    const Surface overThePicture = ScreenOf(host, *window.view);
+    window.view->InvalidateRect(nullptr, FALSE);
+    EXPECT_EQ(Diff(PaintedInPlace(host, *window.view), overThePicture), "");
+    EXPECT_EQ(window.view->GetBackingSurface(), nullptr);
+    EXPECT_FALSE(window.view->IsInvalid());
+  }
+}
+
 struct Clamp {
   CSize client;
   CPoint home;  // where the home position lands
