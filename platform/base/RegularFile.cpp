@@ -14,51 +14,93 @@ namespace platform {
 namespace {
 
 constexpr const char* kNotRegular = "It is not a regular file.";
+constexpr const char* kLink = "It is a symbolic link.";
+constexpr const char* kForeign = "It belongs to another user.";
 
 OpenedFile Refused(std::string reason) {
   return {File{}, std::move(reason)};
 }
 
 // A missing or forbidden file needs no reason beyond the platform's message.
-OpenedFile Failed() {
-  return Refused({});
+OpenedFile Failed(bool missing = false) {
+  OpenedFile failed = Refused({});
+  failed.missing = missing;
+  return failed;
+}
+
+const char* ModeOf(FileAccess access) {
+  switch (access) {
+  case FileAccess::Read:
+    return "rb";
+  case FileAccess::Append:
+    return "ab";
+  case FileAccess::ReadAndAppend:
+    return "a+b";
+  }
+  return "rb";
 }
 
 } // namespace
 
 #if defined(_WIN32)
 
-OpenedFile OpenRegularFile(const std::string& path, FileAccess access) {
+OpenedFile OpenRegularFile(const std::string& path, FileAccess access, FileRules rules) {
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  const auto status = std::filesystem::symlink_status(path, error);
   const bool exists = std::filesystem::exists(status);
-  if (exists && !std::filesystem::is_regular_file(status)) return Refused(kNotRegular);
-  if (!exists && access == FileAccess::Read) return Failed();
-  File file(std::fopen(path.c_str(), access == FileAccess::Read ? "rb" : "ab"));
-  if (!file) return Failed();
+  if (exists && std::filesystem::is_symlink(status) && !rules.followLinks) return Refused(kLink);
+  const auto target = std::filesystem::status(path, error);
+  if (exists && !std::filesystem::is_regular_file(target)) return Refused(kNotRegular);
+  if (!exists && access == FileAccess::Read) return Failed(true);
+  File file(std::fopen(path.c_str(), ModeOf(access)));
+  if (!file) return Failed(errno == ENOENT);
   return {std::move(file), {}};
 }
 
 #else
 
-OpenedFile OpenRegularFile(const std::string& path, FileAccess access) {
+OpenedFile OpenRegularFile(const std::string& path, FileAccess access, FileRules rules) {
   struct stat before {};
-  if (::stat(path.c_str(), &before) == 0) {
+  const int looked =
+      rules.followLinks ? ::stat(path.c_str(), &before) : ::lstat(path.c_str(), &before);
+  if (looked == 0) {
+    if (S_ISLNK(before.st_mode)) return Refused(kLink);
     if (!S_ISREG(before.st_mode)) return Refused(kNotRegular);
-  } else if (errno != ENOENT || access == FileAccess::Read) {
+  } else if (errno != ENOENT) {
     return Failed();
+  } else if (access == FileAccess::Read) {
+    return Failed(true);
   }
   // Without O_NONBLOCK a FIFO that took the name's place would wait for a writer or a reader.
-  const int flags = access == FileAccess::Read ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT;
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed();
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    ::close(fd);
-    return Refused(kNotRegular);
+  int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (!rules.followLinks) flags |= O_NOFOLLOW;
+  switch (access) {
+  case FileAccess::Read:
+    flags |= O_RDONLY;
+    break;
+  case FileAccess::Append:
+    flags |= O_WRONLY | O_APPEND | O_CREAT;
+    break;
+  case FileAccess::ReadAndAppend:
+    flags |= O_RDWR | O_APPEND | O_CREAT;
+    break;
   }
+  const int fd = ::open(path.c_str(), flags, rules.privateFile ? 0600 : 0666);
+  if (fd < 0) {
+    // A link that took the name's place since the look.
+    if (errno == ELOOP && !rules.followLinks) return Refused(kLink);
+    return Failed(errno == ENOENT);
+  }
+  struct stat opened {};
+  const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  const bool foreign = rules.privateFile && regular && opened.st_uid != ::geteuid();
+  if (!regular || foreign) {
+    ::close(fd);
+    return Refused(regular ? kForeign : kNotRegular);
+  }
+  if (rules.privateFile && (opened.st_mode & 077) != 0) ::fchmod(fd, 0600);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  File file(::fdopen(fd, access == FileAccess::Read ? "rb" : "ab"));
+  File file(::fdopen(fd, ModeOf(access)));
   if (!file) {
     ::close(fd);
     return Failed();
