@@ -83,8 +83,12 @@ public:
   virtual void WriteString(std::string_view section, std::string_view key,
                            std::string_view value) = 0;
   virtual void Remove(std::string_view section, std::string_view key) = 0;
-  // Writes everything out (atomically); false if it could not be written.
+  // Writes this run's changes out (atomically) onto what the store holds at that moment, so that
+  // another program's changes and the user's own edits stay; false if it could not be written.
   virtual bool Flush() = 0;
+  // Takes up what the store holds now (another program or the user may have changed it), with
+  // this run's unwritten changes on top.
+  virtual void Refresh() {}
   // False when a profile exists but could not be read or understood: the framework then starts
   // from nothing and never writes over it. A missing profile is readable (and empty).
   virtual bool Readable() const = 0;

@@ -60,16 +60,23 @@ CRecentFileList::CRecentFileList(UINT nStart, const char* section, const char* e
     : m_nStart(nStart), section_(section), entryFormat_(entryFormat), size_(std::max(nSize, 0)),
       maxDisplayLength_(nMaxDispLen) {}
 
-void CRecentFileList::Add(const char* path) {
-  if (size_ == 0 || !path || !*path) return;
-  const CString entry(path);
+void CRecentFileList::PutFirst(const CString& entry) {
   std::erase_if(entries_, [&](const CString& e) { return AfxComparePath(e, entry); });
   entries_.insert(entries_.begin(), entry);
   if (GetCount() > size_) entries_.resize(static_cast<std::size_t>(size_));
 }
 
+void CRecentFileList::Add(const char* path) {
+  if (size_ == 0 || !path || !*path) return;
+  const CString entry(path);
+  PutFirst(entry);
+  changes_.emplace_back(true, entry);
+}
+
 void CRecentFileList::Remove(int index) {
-  if (index >= 0 && index < GetCount()) entries_.erase(entries_.begin() + index);
+  if (index < 0 || index >= GetCount()) return;
+  changes_.emplace_back(false, entries_[static_cast<std::size_t>(index)]);
+  entries_.erase(entries_.begin() + index);
 }
 
 std::string CRecentFileList::Key(int index) const {
@@ -88,7 +95,14 @@ void CRecentFileList::ReadList(const platform::ProfileStore& profile) {
     if (value && !value->empty() && !HasControlCharacters(*value)) read.push_back(*value);
   }
   for (auto it = read.rbegin(); it != read.rend(); ++it)
-    Add(it->c_str());
+    PutFirst(CString(*it));
+  for (const auto& [added, entry] : changes_) {
+    if (added) {
+      PutFirst(entry);
+    } else {
+      std::erase_if(entries_, [&](const CString& e) { return AfxComparePath(e, entry); });
+    }
+  }
 }
 
 void CRecentFileList::WriteList(platform::ProfileStore& profile) const {

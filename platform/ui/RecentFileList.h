@@ -30,8 +30,11 @@ public:
   void Remove(int index);
 
   // Reads the list; entries that are empty, repeated, or hold control characters are skipped.
+  // This run's additions and removals not yet saved are made again on top of it.
   void ReadList(const platform::ProfileStore& profile);
   void WriteList(platform::ProfileStore& profile) const;
+  // The list is in the profile: this run's changes so far need not be made again.
+  void Saved() { changes_.clear(); }
 
   // The text of entry `index` in a menu: "&1 " and the path, shortened to the display length
   // with "..." in the middle, '&' doubled.
@@ -44,12 +47,16 @@ public:
 
 private:
   std::string Key(int index) const;
+  void PutFirst(const CString& entry);
 
   std::string section_;
   std::string entryFormat_;
   int size_;
   int maxDisplayLength_;
   std::vector<CString> entries_;
+  // What this run did to the list since it was last saved, in order: a path put first (true) or
+  // taken out (false).
+  std::vector<std::pair<bool, CString>> changes_;
 };
 
 // Whether two paths name the same file in a recent-file list (case matters, except on Windows).

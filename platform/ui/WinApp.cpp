@@ -161,17 +161,25 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     if (error == std::errc{} && end == pages->data() + pages->size() && value >= 0)
       m_nNumPreviewPages = value;
   }
+  previewPagesRead_ = m_nNumPreviewPages;
 }
 
 void CWinApp::SaveStdProfileSettings() {
   if (!profileLoaded_) return;
   auto& profile = platform::AfxGetHost().Profile();
+  // What is there now, another program's or the user's changes included, is what this run's
+  // changes go onto.
+  profile.Refresh();
   // A profile that could not be read keeps what it holds: the program never saw it.
   if (!profile.Readable()) return;
-  if (recentFiles_) recentFiles_->WriteList(profile);
-  if (m_nNumPreviewPages != 0)
+  if (recentFiles_) {
+    recentFiles_->ReadList(profile);
+    recentFiles_->WriteList(profile);
+  }
+  // Written only when this run changed it: a value the user put there meanwhile stays.
+  if (m_nNumPreviewPages != previewPagesRead_)
     profile.WriteString(kSettingsSection, "PreviewPages", std::to_string(m_nNumPreviewPages));
-  profile.Flush();
+  if (profile.Flush() && recentFiles_) recentFiles_->Saved();
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {

@@ -83,6 +83,7 @@ private:
   std::vector<std::unique_ptr<CDocTemplate>> templates_;
   std::optional<CRecentFileList> recentFiles_;
   bool profileLoaded_ = false;
+  int previewPagesRead_ = 0;    // what the profile said at the start
   std::optional<int> exitCode_; // set when the run ends on purpose before the loop or on a signal
 };
 

@@ -1,10 +1,14 @@
 // The profile file: values survive a reopen byte for byte; a missing, broken or unwritable file
 // never stops anything, and one that can't be read is never written over.
 #include "platform/ui/IniFileProfile.h"
+#include "platform/ui/RecentFileList.h"
+#include "platform/ui/StandardIds.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #if !defined(_WIN32)
+#include "tests/platform/hostile_files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -195,16 +199,25 @@ TEST_F(IniProfile, AProfileThatCannotBeWrittenFailsTheFlushOnly) {
   EXPECT_EQ(Contents(PathIn("Quorvel")), "not a folder");
 }
 
+#if !defined(_WIN32)
 TEST_F(IniProfile, AFailedWriteLeavesTheOldProfileWhole) {
   const std::string path = PathIn("kept.ini");
   Write(path, "[Recent File List]\nFile1=/a\n");
-  IniFileProfile store(path);
-  store.WriteString("Recent File List", "File1", "/b");
-  // The new file can't be made where the old one lies: a folder holds its name.
-  fs::create_directories(path + ".new/x");
-  EXPECT_FALSE(store.Flush());
+  // The disk fills up half-way through the new file: a file size limit fails its writes alike.
+  const auto code = hostile::InChild([&] {
+    IniFileProfile store(path);
+    store.WriteString("Recent File List", "File1", std::string(64 * 1024, 'b'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16 * 1024, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return store.Flush() ? 0 : 3;
+  });
+  EXPECT_EQ(code, 3);
   EXPECT_EQ(Contents(path), "[Recent File List]\nFile1=/a\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no new file is left behind";
 }
+#endif
 
 TEST_F(IniProfile, AnUnreadableFileOrReadOnlyFolderIsHandled) {
 #if defined(_WIN32)
@@ -225,6 +238,118 @@ TEST_F(IniProfile, AnUnreadableFileOrReadOnlyFolderIsHandled) {
   store.WriteString("Recent File List", "File1", "/b");
   EXPECT_FALSE(store.Flush());
   EXPECT_EQ(Contents(path), "[Recent File List]\nFile1=/a\n");
+}
+
+TEST_F(IniProfile, EachWriteMakesOnlyItsOwnChangesToWhatIsOnDisk) {
+  const std::string path = PathIn("Quorvel/Quorvel.ini");
+  IniFileProfile a(path);
+  IniFileProfile b(path);
+  a.WriteString("Settings", "PreviewPages", "2");
+  ASSERT_TRUE(a.Flush());
+  b.WriteString("Settings", "Zoom", "150");
+  ASSERT_TRUE(b.Flush());
+  // The user adds a line by hand while both run; a run that changed nothing leaves the file be.
+  Write(path, Contents(path) + "[Journal]\nKeep=0\n");
+  const std::string edited = Contents(path);
+  IniFileProfile idle(path);
+  EXPECT_TRUE(idle.Flush());
+  EXPECT_EQ(Contents(path), edited);
+  a.Remove("Settings", "PreviewPages");
+  ASSERT_TRUE(a.Flush());
+  IniFileProfile again(path);
+  EXPECT_EQ(again.GetString("Journal", "Keep"), "0") << Contents(path);
+  EXPECT_EQ(again.GetString("Settings", "Zoom"), "150");
+  EXPECT_FALSE(again.GetString("Settings", "PreviewPages"));
+  a.Refresh();
+  EXPECT_EQ(a.GetString("Journal", "Keep"), "0") << "what is on disk is read again";
+}
+
+// Two programs share the profile: each run's opened files go on top of the list on disk, in
+// the steps the application takes when it saves (take up the file, the list, then write).
+TEST_F(IniProfile, TwoProgramsKeepEachOthersRecentFiles) {
+  const std::string path = PathIn("Quorvel/Quorvel.ini");
+  Write(PathIn("old"), "");
+  struct Program {
+    IniFileProfile profile;
+    CRecentFileList list{ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4};
+    void Open(const char* file) {
+      list.Add(file);
+      Save();
+    }
+    void Save() {
+      profile.Refresh();
+      list.ReadList(profile);
+      list.WriteList(profile);
+      if (profile.Flush()) list.Saved();
+    }
+  };
+  {
+    IniFileProfile first(path);
+    first.WriteString("Recent File List", "File1", "/old");
+    ASSERT_TRUE(first.Flush());
+  }
+  Program a{IniFileProfile(path)};
+  Program b{IniFileProfile(path)};
+  a.list.ReadList(a.profile);
+  b.list.ReadList(b.profile);
+  a.Open("/fa");
+  b.Open("/fb");
+  b.Save(); // B exits
+  a.Save(); // then A
+  IniFileProfile after(path);
+  EXPECT_EQ(after.GetString("Recent File List", "File1"), "/fb");
+  EXPECT_EQ(after.GetString("Recent File List", "File2"), "/fa");
+  EXPECT_EQ(after.GetString("Recent File List", "File3"), "/old");
+  EXPECT_FALSE(after.GetString("Recent File List", "File4"));
+  ASSERT_EQ(a.list.GetCount(), 3) << "the menu shows the merged list";
+  EXPECT_EQ(a.list[0], CString("/fb"));
+}
+
+#if !defined(_WIN32)
+// A planted link where the profile's new file used to go, and a profile folder of another
+// user's: nothing outside the user's own folder is written.
+TEST_F(IniProfile, PlantedLinksAndAnotherUsersFolderAreNotWrittenThrough) {
+  const std::string path = PathIn("Quorvel/Quorvel.ini");
+  fs::create_directories(PathIn("Quorvel"));
+  Write(PathIn("victim"), "the victim's file");
+  fs::create_symlink(PathIn("victim"), path + ".new");
+  {
+    IniFileProfile store(path);
+    store.WriteString("Recent File List", "File1", "/a");
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Contents(PathIn("victim")), "the victim's file");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const std::string foreign = PathIn("Shared/Quorvel/Quorvel.ini");
+  fs::create_directories(PathIn("Shared/Quorvel"));
+  ::chmod(PathIn("Shared/Quorvel").c_str(), 0777);
+  ASSERT_EQ(::chown(PathIn("Shared/Quorvel").c_str(), 12345, 12345), 0);
+  IniFileProfile store(foreign);
+  store.WriteString("Recent File List", "File1", "/a");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::MatchesRegex("The profile is not kept: The folder .* belongs to another "
+                                      "user\\.\n"))
+      << "told once";
+  EXPECT_FALSE(fs::exists(foreign));
+}
+#endif
+
+TEST_F(IniProfile, ItsPlaceComesFromAbsolutePathsAndAHomeAlways) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the Windows host keeps its profile under %APPDATA%";
+#else
+  hostile::ScopedVariable config("XDG_CONFIG_HOME", "relative/config");
+  hostile::ScopedVariable home("HOME", std::nullopt);
+  const std::string path = IniFileProfile::DefaultPath("Quorvel");
+  EXPECT_TRUE(fs::path(path).is_absolute()) << path;
+  EXPECT_THAT(path, ::testing::EndsWith("/.config/Quorvel/Quorvel.ini"));
+  EXPECT_THAT(path, ::testing::Not(::testing::HasSubstr("relative")));
+#endif
 }
 
 } // namespace
