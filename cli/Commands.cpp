@@ -13,6 +13,12 @@
 namespace cli {
 namespace {
 
+// A file that could not be read or kept: one line, exit 1.
+class FileTrouble : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 std::optional<catalogue::CardIndex> Subject(const Options& options, const Terminal& terminal,
                                             std::istream& in, std::ostream& err) {
   if (options.subject || options.noSubject) return options.subject;
@@ -29,15 +35,17 @@ std::optional<catalogue::CardIndex> Subject(const Options& options, const Termin
 void DrawIfAsked(const Options& options) {
   if (!options.png) return;
   if (const std::string trouble = WritePng(PaintSpread(), *options.png); !trouble.empty())
-    throw UsageError("can't write the picture " + *options.png + ": " + trouble);
+    throw FileTrouble("the picture " + *options.png + " was not written. " + trouble);
 }
 
 std::vector<journal::Reading> Journal() {
   const std::filesystem::path file = journal::DefaultPath();
-  if (file.empty()) throw UsageError("no journal: neither XDG_DATA_HOME nor HOME is set");
-  auto readings = journal::ReadAll(file);
-  if (!readings) throw UsageError("there is no journal at " + file.string());
-  return std::move(*readings);
+  if (file.empty()) throw FileTrouble("there is no journal: this user has no home folder");
+  auto contents = journal::ReadAll(file);
+  if (!contents.trouble.empty())
+    throw FileTrouble("the journal " + file.string() + " can't be read. " + contents.trouble);
+  if (contents.missing) throw UsageError("there is no journal at " + file.string());
+  return std::move(contents.readings);
 }
 
 int Read(const Options& options, const Terminal& terminal, std::istream& in, std::ostream& out,
@@ -49,10 +57,16 @@ int Read(const Options& options, const Terminal& terminal, std::istream& in, std
   out << ReadingReport(reading, std::nullopt, options.format, terminal);
   if (!options.journal) return 0;
   const std::filesystem::path file = journal::DefaultPath();
-  if (!file.empty() && journal::Append(file, reading)) return 0;
-  err << "quorvel-cli: this reading could not be kept in the journal "
-      << (file.empty() ? "(no HOME)" : file.string()) << "\n";
-  return 1;
+  if (file.empty()) {
+    err << "quorvel-cli: this reading could not be kept: there is no home folder for the journal\n";
+    return 1;
+  }
+  if (const std::string trouble = journal::Append(file, reading); !trouble.empty()) {
+    err << "quorvel-cli: this reading could not be kept in the journal " << file.string() << ". "
+        << trouble << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 int Show(const Options& options, const Terminal& terminal, std::ostream& out, std::ostream& err) {
@@ -106,6 +120,9 @@ int Run(std::span<const std::string> args, const Terminal& terminal, std::istrea
     }
   } catch (const UsageError& e) {
     err << "quorvel-cli: " << e.what() << "\n";
+  } catch (const FileTrouble& e) {
+    err << "quorvel-cli: " << e.what() << "\n";
+    return 1;
   }
   return 2;
 }

@@ -1,10 +1,13 @@
 // Parsing quorvel-cli's command line.
 #include "cli/Options.h"
 
+#include "deck/Journal.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace cli {
@@ -53,8 +56,11 @@ Format FormatNamed(std::string_view name) {
 std::int64_t SecondsIn(std::string_view text) {
   std::int64_t seconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || seconds < 0) {
-    throw UsageError("--seed takes a whole number of seconds, not \"" + std::string(text) + "\"");
+  // The deal takes the clock second as srand does: the journal keeps the same range.
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || seconds < 0 ||
+      seconds > std::numeric_limits<journal::Seed>::max()) {
+    throw UsageError("--seed takes a whole number of seconds from 0 to 4294967295, not \"" +
+                     std::string(text) + "\"");
   }
   return seconds;
 }

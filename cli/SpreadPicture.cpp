@@ -1,14 +1,12 @@
 // Painting the spread on the headless host and writing it as a PNG through libpng.
 #include "cli/SpreadPicture.h"
 
+#include "platform/base/ReplaceFile.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/StandardIds.h"
 #include "view/QuorvelView.h"
 
 #include <cstdio>
-#include <memory>
-#include <random>
-#include <system_error>
 #include <vector>
 
 #include <png.h>
@@ -37,13 +35,15 @@ Surface PaintSpread() {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// libpng's own messages stay unsaid: the caller tells the user once, in its own words.
+[[noreturn]] void Fail(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void Ignore(png_structp, png_const_charp) {}
 
 // libpng reports trouble through longjmp; the writer keeps no C++ object alive across it.
 bool Encode(std::FILE* out, const Surface& picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, &Ignore);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row(static_cast<std::size_t>(picture.width) * 3);
@@ -74,31 +74,7 @@ bool Encode(std::FILE* out, const Surface& picture) {
 } // namespace
 
 std::string WritePng(const Surface& picture, const std::filesystem::path& file) {
-  namespace fs = std::filesystem;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder)) return "no folder " + folder.string();
-  // Appended piece by piece: "literal" + std::string trips GCC 12's false -Wrestrict at -O3.
-  std::string part = ".";
-  part += file.filename().string();
-  part += '.';
-  part += std::to_string(std::random_device{}());
-  part += ".part";
-  const fs::path temporary = folder / part;
-  bool written = false;
-  {
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temporary.c_str(), "wb"));
-    if (!out) return "can't write in " + folder.string();
-    written =
-        Encode(out.get(), picture) && std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
-    written = std::fclose(out.release()) == 0 && written;
-  }
-  std::error_code error;
-  if (written) fs::rename(temporary, file, error);
-  if (!written || error) {
-    fs::remove(temporary, error);
-    return written ? "can't put the picture in place" : "the picture could not be written";
-  }
-  return {};
+  return platform::ReplaceFile(file, [&](std::FILE* out) { return Encode(out, picture); });
 }
 
 } // namespace cli

@@ -12,8 +12,9 @@ namespace cli {
 // the whole scroll area, then cropped to the blocks of the cards.
 Surface PaintSpread();
 
-// Writes the picture through libpng to a temporary file beside `file`, renamed into place once
-// whole. Empty when done, else why not.
+// Writes the picture through libpng by the safe replace: a FIFO, a device, a folder or a
+// read-only file in its place is refused, a failed write leaves what was there. Empty when done,
+// else the sentence that says why not.
 std::string WritePng(const Surface& picture, const std::filesystem::path& file);
 
 } // namespace cli

@@ -66,8 +66,8 @@ CString CCardDeck::GetDealtMeaning(int index) const {
 
 void CCardDeck::Deal() {
   platform::CRuntime& runtime = platform::AfxGetCRuntime();
-  dealSeed = runtime.time();
-  runtime.srand(static_cast<unsigned>(dealSeed));
+  dealSeed = static_cast<unsigned>(runtime.time());
+  runtime.srand(dealSeed);
   for (int i = 1; i <= catalogue::kPositionCount; ++i) {
     // Pictures identify cards, so the subject card and the cards dealt so far are found by picture.
     const auto used = std::span(dealtBitmap).first(static_cast<std::size_t>(i));

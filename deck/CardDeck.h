@@ -25,9 +25,10 @@ public:
 
   // Deals positions 1..10: ten different cards, none the subject card at dealtBitmap[0].
   void Deal();
-  // The clock second the last deal seeded the random numbers with (0 before any deal): with
-  // the subject card it decides the whole deal, so a reading can be dealt again from the two.
-  std::time_t GetDealSeed() const { return dealSeed; }
+  // The seed the last deal gave the random numbers (0 before any deal): the clock second as
+  // srand takes it, an unsigned number. With the subject card it decides the whole deal, so a
+  // reading can be dealt again from the two.
+  unsigned GetDealSeed() const { return dealSeed; }
 
 private:
   using Places = std::array<int, catalogue::kSpreadPlaces>;
@@ -43,7 +44,7 @@ private:
   PositionTexts dealtMeaning;
   CardTexts uprightMeaning;
   CardTexts reversedMeaning;
-  std::time_t dealSeed = 0;
+  unsigned dealSeed = 0;
 };
 
 // The one deck: every spread view paints it and the reading changes it.

@@ -3,11 +3,12 @@
 
 #include "deck/CardDeck.h"
 #include "deck/JournalJson.h"
+#include "platform/base/FileLock.h"
+#include "platform/base/PrivateFolder.h"
+#include "platform/base/RegularFile.h"
+#include "platform/base/UserFolders.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -43,11 +44,18 @@ std::tm LocalCalendar(std::time_t when) {
 }
 
 // Whether the file ends inside a line: a write cut short by a crash or a full disk.
-bool EndsInsideALine(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0) return false;
-  in.seekg(-1, std::ios::end);
-  return in.get() != '\n';
+bool EndsInsideALine(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0 || std::ftell(file) <= 0) return false;
+  if (std::fseek(file, -1, SEEK_END) != 0) return false;
+  const int last = std::fgetc(file);
+  std::fseek(file, 0, SEEK_END); // a write after a read must come after a seek
+  return last != '\n' && last != EOF;
+}
+
+constexpr platform::FileRules kJournalRules{.followLinks = false, .privateFile = true};
+
+std::string Refusal(const std::string& reason) {
+  return reason.empty() ? "It can't be opened." : reason;
 }
 
 bool FlushToDisk(std::FILE* file) {
@@ -102,46 +110,61 @@ std::optional<Reading> Decode(std::string_view line) {
 }
 
 std::filesystem::path DefaultPath() {
-  std::filesystem::path base;
-  // A relative XDG_DATA_HOME is invalid and to be ignored.
-  if (const char* data = std::getenv("XDG_DATA_HOME");
-      data && std::filesystem::path(data).is_absolute()) {
-    base = data;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".local" / "share";
-  } else {
-    return {};
-  }
+  const std::filesystem::path base = platform::XdgFolder("XDG_DATA_HOME", ".local/share");
+  if (base.empty()) return {};
   return base / "Quorvel" / "readings.jsonl";
 }
 
-bool Append(const std::filesystem::path& file, const Reading& reading) {
-  std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return false;
+std::string Append(const std::filesystem::path& file, const Reading& reading) {
+  if (file.has_parent_path()) {
+    if (std::string refused = platform::MakePrivateFolder(file.parent_path()); !refused.empty())
+      return refused;
+  }
+  const auto opened =
+      platform::OpenRegularFile(file.string(), platform::FileAccess::ReadAndAppend, kJournalRules);
+  if (!opened.file) return Refusal(opened.reason);
+  std::FILE* out = opened.file.get();
+  // The look at the file's end and the write are one step for every program that appends.
+  const platform::FileLock lock(out);
   // A cut-off line before it stays a line of its own, to be skipped, rather than spoil this one.
   // Appended piece by piece: "literal" + std::string trips GCC 12's false -Wrestrict at -O3.
-  std::string line = EndsInsideALine(file) ? "\n" : "";
+  std::string line = EndsInsideALine(out) ? "\n" : "";
   line += Encode(reading);
   line += '\n';
-  std::FILE* out = std::fopen(file.string().c_str(), "ab");
-  if (!out) return false;
   // A buffer that holds the whole line, so it leaves in one write at the flush.
   std::vector<char> buffer(line.size() + 1);
   std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
   bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
   written = FlushToDisk(out) && written;
-  return std::fclose(out) == 0 && written;
+  if (!written) return "It could not be written.";
+  return {};
 }
 
-std::optional<std::vector<Reading>> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<Reading> readings;
-  for (std::string line; std::getline(in, line);) {
-    if (auto reading = Decode(line)) readings.push_back(std::move(*reading));
+Contents ReadAll(const std::filesystem::path& file) {
+  Contents contents;
+  const auto opened =
+      platform::OpenRegularFile(file.string(), platform::FileAccess::Read, {.followLinks = false});
+  if (!opened.file) {
+    contents.missing = opened.missing;
+    if (!opened.missing) contents.trouble = Refusal(opened.reason);
+    return contents;
   }
-  return readings;
+  std::FILE* in = opened.file.get();
+  std::string line;
+  char chunk[1 << 16];
+  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in)) {
+    for (std::string_view rest(chunk, n); !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      line += rest.substr(0, end);
+      if (end == std::string_view::npos) break;
+      if (auto kept = Decode(line)) contents.readings.push_back(std::move(*kept));
+      line.clear();
+      rest.remove_prefix(end + 1);
+    }
+  }
+  if (auto kept = Decode(line)) contents.readings.push_back(std::move(*kept));
+  if (std::ferror(in)) contents.trouble = "It could not be read.";
+  return contents;
 }
 
 } // namespace journal

@@ -23,9 +23,12 @@ struct DealtCard {
   friend bool operator==(const DealtCard&, const DealtCard&) = default;
 };
 
+// What a deal takes from the clock: the second as srand takes it, 0 to 4294967295.
+using Seed = std::uint32_t;
+
 struct Reading {
-  std::string time;      // local, ISO 8601 with its offset: "2026-12-18T21:05:09+01:00"
-  std::int64_t seed = 0; // the clock second the deal was seeded with
+  std::string time; // local, ISO 8601 with its offset: "2026-12-18T21:05:09+01:00"
+  Seed seed = 0;    // the clock second the deal was seeded with
   std::optional<catalogue::CardIndex> subject;              // none when no subject card was chosen
   std::array<DealtCard, catalogue::kPositionCount> cards{}; // positions 1 to 10
   std::string version;                                      // of the program that dealt it
@@ -53,12 +56,20 @@ std::optional<Reading> Decode(std::string_view line);
 // there is no home to put it in.
 std::filesystem::path DefaultPath();
 
-// Appends the reading as one line in one write and flushes it to the disk, making the folder
-// first if need be. False when it could not; the lines before it stay as they were.
-bool Append(const std::filesystem::path& file, const Reading& reading);
+// The journal is private and only ever a regular file of its own: its folder is made 0700 and
+// the file 0600; a folder of another user's, a link, a FIFO or a device in its place is refused,
+// and nothing waits on one.
 
-// The readings, oldest first, skipping lines that can't be read; none when the file can't be
-// opened.
-std::optional<std::vector<Reading>> ReadAll(const std::filesystem::path& file);
+// Appends the reading as one line in one write under an advisory lock and flushes it to the
+// disk, making the folder first if need be. Empty when it was kept, else the sentence that says
+// why not ("It is not a regular file."); the lines before it stay as they were.
+std::string Append(const std::filesystem::path& file, const Reading& reading);
+
+struct Contents {
+  std::vector<Reading> readings; // oldest first, the lines that can't be read skipped
+  bool missing = false;          // there is no journal yet
+  std::string trouble;           // why it could not be read; empty when it was (or is missing)
+};
+Contents ReadAll(const std::filesystem::path& file);
 
 } // namespace journal

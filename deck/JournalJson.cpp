@@ -2,6 +2,7 @@
 #include "deck/JournalJson.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace journal {
 namespace {
@@ -78,14 +79,16 @@ std::optional<Reading> FromJson(const json& object) {
   const json* cards = Field(object, "cards");
   const json* version = Field(object, "version");
   auto question = QuestionIn(Field(object, "question"));
-  if (!time || !time->is_string() || !seed || !seed->is_number_integer() || !subject ||
+  // A seed is what the deal takes from the clock; anything else was never written by a deal.
+  if (!time || !time->is_string() || !seed || !seed->is_number_unsigned() ||
+      seed->get<std::uint64_t>() > std::numeric_limits<Seed>::max() || !subject ||
       !(subject->is_null() || subject->is_string()) || !cards || !version ||
       !version->is_string() || !question) {
     return std::nullopt;
   }
   Reading reading;
   reading.time = time->get<std::string>();
-  reading.seed = seed->get<std::int64_t>();
+  reading.seed = seed->get<Seed>();
   if (subject->is_string()) {
     reading.subject = CardNamed(subject->get<std::string>());
     if (!reading.subject) return std::nullopt;

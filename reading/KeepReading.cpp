@@ -7,17 +7,24 @@
 #include "platform/ui/Host.h"
 
 std::string KeepReading(const CCardDeck& deck, std::string_view question) {
-  const auto keep = platform::AfxGetHost().Profile().GetString("Journal", "Keep");
+  // The user may have turned the journal off in the profile since the program started.
+  auto& profile = platform::AfxGetHost().Profile();
+  profile.Refresh();
+  const auto keep = profile.GetString("Journal", "Keep");
   if (keep && *keep == "0") return {};
   const std::filesystem::path file = journal::DefaultPath();
   const journal::Reading reading =
       journal::FromDeck(deck, platform::AfxGetCRuntime().time(), platform::AfxGetProductVersion(),
                         std::string(question));
-  if (!file.empty() && journal::Append(file, reading)) return {};
+  const std::string trouble =
+      file.empty() ? "There is no home folder to keep it in." : journal::Append(file, reading);
+  if (trouble.empty()) return {};
   std::string message = "This reading could not be kept in the journal";
   if (!file.empty()) {
     message += ' '; // appended, not " " + ...: GCC 12's false -Wrestrict at -O3
     message += file.string();
   }
-  return message + ".";
+  message += ". ";
+  message += trouble;
+  return message;
 }

@@ -54,7 +54,7 @@ TEST_F(JournalStatusTest, AFailedWriteIsToldOnceInTheStatusBar) {
     Block(false);
     Reading();
     EXPECT_EQ(Status(), idle);
-    EXPECT_EQ(journal::ReadAll(home.Journal())->size(), 1u);
+    EXPECT_EQ(journal::ReadAll(home.Journal()).readings.size(), 1u);
     Block(true);
     Reading();
     EXPECT_THAT(Status(), testing::StartsWith("This reading could not be kept")) << "new trouble";

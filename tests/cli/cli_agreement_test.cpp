@@ -126,7 +126,7 @@ TEST_F(ReadingTest, ShowSaysPlainlyWhenTheCardsDealtAgainDifferFromTheJournal) {
     ExpectReading(host, {{IDC_WANDS}, End::Ok, {IDC_KNIGHT}, End::Ok}, [](const Stage&, HWND) {});
     StartReading(window);
   }
-  kept = journal::ReadAll(dataHome.Journal())->front();
+  kept = journal::ReadAll(dataHome.Journal()).readings.front();
   // As another C library would have dealt it: other cards at positions 2 and 5.
   std::swap(kept.cards[1], kept.cards[4]);
   std::ofstream(dataHome.Journal(), std::ios::app) << journal::Encode(kept) << "\n";

@@ -146,24 +146,26 @@ TEST_F(JournalFile, AppendsKeepOrderAndUnreadableLinesAreSkipped) {
   const Reading first = DealtReading(1700000000, 3);
   const Reading second = DealtReading(1700000001, std::nullopt);
   const Reading third = DealtReading(1700000002, 40);
-  ASSERT_TRUE(journal::Append(file, first));
+  ASSERT_EQ(journal::Append(file, first), "");
   Write("not json at all\n\n{\"seed\":1}\n");
-  ASSERT_TRUE(journal::Append(file, second));
+  ASSERT_EQ(journal::Append(file, second), "");
   // A crash in the middle of a line: the next append starts a line of its own.
   Write(journal::Encode(third).substr(0, 50));
-  ASSERT_TRUE(journal::Append(file, third));
+  ASSERT_EQ(journal::Append(file, third), "");
   const auto all = journal::ReadAll(file);
-  ASSERT_TRUE(all);
-  EXPECT_THAT(*all, testing::ElementsAre(first, second, third));
+  EXPECT_EQ(all.trouble, "");
+  EXPECT_THAT(all.readings, testing::ElementsAre(first, second, third));
 }
 
 TEST_F(JournalFile, AMissingJournalAndAnUnwritablePlaceAreTold) {
-  EXPECT_EQ(journal::ReadAll(file), std::nullopt);
+  EXPECT_TRUE(journal::ReadAll(file).missing);
+  EXPECT_EQ(journal::ReadAll(file).trouble, "") << "a missing journal is no trouble";
   Write(""); // the folder exists now
   const auto blocked = file.parent_path() / "a-file" / "readings.jsonl";
   std::ofstream(file.parent_path() / "a-file") << "in the way";
-  EXPECT_FALSE(journal::Append(blocked, DealtReading(1700000000, 3)));
-  EXPECT_TRUE(journal::ReadAll(file)->empty());
+  EXPECT_NE(journal::Append(blocked, DealtReading(1700000000, 3)), "");
+  EXPECT_FALSE(journal::ReadAll(file).missing);
+  EXPECT_TRUE(journal::ReadAll(file).readings.empty());
 }
 
 #ifndef _WIN32

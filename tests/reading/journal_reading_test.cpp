@@ -25,10 +25,9 @@ TEST_F(ReadingTest, AFinishedReadingIsAppendedToTheJournal) {
   StartReading(window);
   EXPECT_FALSE(journaledEarly) << "only a reading that reached its tenth box is kept";
 
-  const auto kept = journal::ReadAll(dataHome.Journal());
-  ASSERT_TRUE(kept);
-  ASSERT_EQ(kept->size(), 1u);
-  const journal::Reading& r = kept->front();
+  const auto kept = journal::ReadAll(dataHome.Journal()).readings;
+  ASSERT_EQ(kept.size(), 1u);
+  const journal::Reading& r = kept.front();
   EXPECT_EQ(r.seed, runtime.now) << "the clock second of the deal";
   EXPECT_EQ(r.subject, catalogue::CourtCard(catalogue::Cups, catalogue::Queen));
   EXPECT_EQ(r.version, platform::AfxGetProductVersion());
@@ -46,11 +45,10 @@ TEST_F(ReadingTest, AFinishedReadingIsAppendedToTheJournal) {
   runtime.now += 3600;
   ExpectReading(host, kPerson, [](const Stage&, HWND) {});
   StartReading(window);
-  const auto both = journal::ReadAll(dataHome.Journal());
-  ASSERT_TRUE(both);
-  ASSERT_EQ(both->size(), 2u);
-  EXPECT_EQ(both->front(), r) << "the first line is left as it was";
-  EXPECT_EQ(both->back().seed, runtime.now);
+  const auto both = journal::ReadAll(dataHome.Journal()).readings;
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both.front(), r) << "the first line is left as it was";
+  EXPECT_EQ(both.back().seed, runtime.now);
 }
 
 TEST_F(ReadingTest, KeepZeroInTheProfileKeepsNoJournal) {
