@@ -1,6 +1,7 @@
 // Printing readings and the journal.
 #include "cli/Report.h"
 
+#include "cli/Printable.h"
 #include "deck/CardDeck.h"
 
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ std::string SubjectName(const journal::Reading& r) {
 
 std::string Heading(const journal::Reading& r, std::optional<int> number) {
   return (number ? "Reading " + std::to_string(*number) + " of " : std::string("Reading of ")) +
-         r.time + ", seed " + std::to_string(r.seed);
+         Printable(r.time) + ", seed " + std::to_string(r.seed);
 }
 
 std::string Bold(const std::string& text, const Terminal& terminal) {
@@ -149,7 +150,7 @@ std::string HistoryReport(const std::vector<journal::Reading>& readings, Format 
   for (std::size_t i = readings.size(); i-- > 0;) {
     const journal::Reading& r = readings[i];
     // "2026-12-18T21:05:09+01:00" reads as "2026-12-18 21:05".
-    std::string when = r.time.substr(0, 16);
+    std::string when = Printable(r.time).substr(0, 16);
     if (when.size() > 10) when[10] = ' ';
     std::string line = std::to_string(i + 1) + "  " + when + "  " +
                        (r.subject ? ShortName({*r.subject, false}) : std::string("no subject")) +

@@ -73,6 +73,11 @@ const BadInput kBadInputs[] = {
      {std::vector<std::string>{}},
      {"text or json"}},
     {"NoSubjectWithoutATerminal", {"read"}, {}, {"no subject card and no terminal"}},
+    // The range of seeds is what the deal takes from the clock, as the journal keeps it.
+    {"SeedBeyondTheDeal",
+     {"read", "--no-subject", "--seed", "4294967296"},
+     {},
+     {"from 0 to 4294967295", "4294967296"}},
     {"NoJournalForHistory", {"history"}, {}, {"there is no journal at", "readings.jsonl"}},
     {"NoJournalForShow", {"show", "latest"}, {}, {"there is no journal at"}},
     {"NoReadingN",

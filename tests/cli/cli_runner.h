@@ -17,7 +17,8 @@ struct CliRun {
   std::string err;
 };
 
-// Standard input is `input` (a pipe, not a terminal); the environment is the test's.
+// Standard input is `input` (a pipe, not a terminal); the environment is the test's. A run
+// that takes more than 30 s is killed (code 137).
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
 // The same with a pseudo-terminal on standard input and output (through script(1)), the
 // terminal `columns` wide.
