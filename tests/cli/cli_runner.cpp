@@ -62,7 +62,7 @@ CliRun Shell(const std::string& command, const std::string& input, const Scratch
 
 std::string CommandLine(const std::vector<std::string>& args) {
   // A run that waits on something that never comes is killed and fails, rather than hang.
-  std::string line = "timeout -s KILL 30 " + Quoted(QUORVEL_CLI);
+  std::string line = "timeout --foreground -s KILL 30 " + Quoted(QUORVEL_CLI);
   for (const std::string& arg : args)
     line += " " + Quoted(arg);
   return line;
