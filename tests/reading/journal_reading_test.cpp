@@ -65,12 +65,11 @@ TEST_F(ReadingTest, TheQuestionAReadingWasAskedAboutIsKeptWithIt) {
   ExpectReading(host, kPerson, [](const Stage&, HWND) {});
   StartReading(window);
   ASSERT_EQ(KeepReading(theDeck, "Will the harvest be good?"), "");
-  const auto kept = journal::ReadAll(dataHome.Journal());
-  ASSERT_TRUE(kept);
-  ASSERT_EQ(kept->size(), 2u);
-  EXPECT_EQ(kept->front().question, "") << "the reading's own journaling asks nothing";
-  EXPECT_EQ(kept->back().question, "Will the harvest be good?");
-  EXPECT_EQ(kept->back().cards, kept->front().cards);
+  const auto kept = journal::ReadAll(dataHome.Journal()).readings;
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept.front().question, "") << "the reading's own journaling asks nothing";
+  EXPECT_EQ(kept.back().question, "Will the harvest be good?");
+  EXPECT_EQ(kept.back().cards, kept.front().cards);
 }
 
 } // namespace
