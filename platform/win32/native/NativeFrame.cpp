@@ -2,6 +2,7 @@
 #include "platform/win32/native/NativeState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::win32::native {
 
@@ -13,6 +14,20 @@ void DestroyMenuBar(Peer& frame) {
   if (frame.menu) DestroyMenu(frame.menu);
   frame.menu = nullptr;
   frame.popups.clear();
+}
+
+// The indicators at the right edge, the first pane taking what is left; the parts are set anew
+// at every size, which also repaints the whole bar (and the size grip where it is now).
+void PlaceStatusPanes(HWND bar, const std::vector<int>& widths, int clientWidth) {
+  std::vector<int> edges(widths.size() + 1);
+  int right = clientWidth - GetSystemMetrics(SM_CXVSCROLL);
+  for (std::size_t i = widths.size(); i > 0; --i) {
+    edges[i] = right;
+    right -= widths[i - 1];
+  }
+  edges[0] = right;
+  edges.back() = -1;
+  SendMessageA(bar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
 }
 
 } // namespace
@@ -35,6 +50,7 @@ void NativeUi::Impl::LayoutFrame(Peer& frame) {
   }
   if (BarShown(frame.statusBar)) {
     SendMessageA(frame.statusBar, WM_SIZE, 0, 0);
+    PlaceStatusPanes(frame.statusBar, frame.statusWidths, client.right);
     RECT bar{};
     GetWindowRect(frame.statusBar, &bar);
     bottom -= bar.bottom - bar.top;
@@ -50,6 +66,25 @@ void NativeUi::Impl::MenuPopupOpened(WindowId frameId, HMENU popup) {
   const auto it = std::ranges::find(frame->popups, popup);
   if (it != frame->popups.end())
     Deliver(frameId, WM_INITMENUPOPUP, 0, static_cast<LPARAM>(it - frame->popups.begin()));
+}
+
+void NativeUi::Impl::MenuSelected(Peer& frame, unsigned flags, HMENU menu) {
+  if (flags == 0xFFFF && !menu) return; // the menu closing, its command (if any) on its way
+  frame.systemMenuChild = nullptr;
+  if (!frame.mdiClient || !(flags & MF_SYSMENU)) return;
+  BOOL maximised = FALSE;
+  const auto child = reinterpret_cast<HWND>(
+      SendMessageA(frame.mdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)));
+  if (child && maximised && menu == GetSystemMenu(child, FALSE)) frame.systemMenuChild = child;
+}
+
+void NativeUi::Impl::MenuLoopEnded(Peer& frame) {
+  // The maximised child's system menu lives in the frame's bar, so wine posts its command to
+  // the frame, whose own Close would end the program: it goes to the child it came from.
+  const HWND child = std::exchange(frame.systemMenuChild, nullptr);
+  MSG command;
+  if (child && PeekMessageA(&command, frame.hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+    SendMessageA(child, WM_SYSCOMMAND, command.wParam, command.lParam);
 }
 
 bool NativeUi::Impl::FrameNotify(WindowId frameId, const NMHDR& header, LRESULT& result) {
@@ -132,10 +167,12 @@ void NativeUi::SetToolBar(WindowId frameId, const ToolBarRequest& request) {
   SendMessageA(frame->toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   const int w = request.buttonWidth;
   const int h = request.buttonHeight;
-  frame->images = ImageList_Create(w, h, ILC_COLOR24, 4, 4);
+  // Masked: the bar's face shows through the pictures' silver ground, and a disabled button is
+  // drawn greyed from the mask.
+  frame->images = ImageList_Create(w, h, ILC_COLOR24 | ILC_MASK, 4, 4);
   if (request.strip.pixels) {
     const HBITMAP strip = MakeBitmap(request.strip);
-    ImageList_Add(frame->images, strip, nullptr);
+    ImageList_AddMasked(frame->images, strip, RGB(192, 192, 192));
     DeleteObject(strip);
   }
   SendMessageA(frame->toolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(frame->images));
@@ -178,30 +215,18 @@ void NativeUi::SetStatusPanes(WindowId frameId, const std::vector<std::string>& 
         0, 0, 0, frame->hwnd, reinterpret_cast<HMENU>(0xE801), ui.instance, nullptr);
   }
   if (!frame->statusBar) return;
-  frame->statusPanes = panes;
-  // Each indicator as wide as its text, the first pane taking what is left.
+  // Each indicator as wide as its text; LayoutFrame places them.
   const HDC dc = GetDC(frame->statusBar);
   const auto font = reinterpret_cast<HFONT>(SendMessageA(frame->statusBar, WM_GETFONT, 0, 0));
   const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-  std::vector<int> widths;
+  frame->statusWidths.clear();
   for (std::size_t i = 1; i < panes.size(); ++i) {
     SIZE size{};
     GetTextExtentPoint32A(dc, panes[i].c_str(), static_cast<int>(panes[i].size()), &size);
-    widths.push_back(size.cx + 12);
+    frame->statusWidths.push_back(size.cx + 12);
   }
   if (old) SelectObject(dc, old);
   ReleaseDC(frame->statusBar, dc);
-  RECT client{};
-  GetClientRect(frame->hwnd, &client);
-  std::vector<int> edges(panes.size());
-  int right = client.right - GetSystemMetrics(SM_CXVSCROLL);
-  for (std::size_t i = panes.size(); i-- > 1;) {
-    edges[i] = right;
-    right -= widths[i - 1];
-  }
-  if (!edges.empty()) edges[0] = right;
-  if (!edges.empty()) edges.back() = -1;
-  SendMessageA(frame->statusBar, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
   ui.LayoutFrame(*frame);
 }
 

@@ -6,6 +6,8 @@ namespace {
 
 // The framework's own message: a status prompt for a command (0: the idle text).
 constexpr UINT kSetMessageString = 0x0362;
+// SC_SIZE, the lowest of the system commands; the framework's own commands are all below it.
+constexpr WORD kFirstSystemCommand = 0xF000;
 
 WindowId IdFromCreation(LPARAM lParam, bool mdiChild) {
   const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -185,6 +187,9 @@ LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wPara
     if (peer) ui.LayoutFrame(*peer);
     return 0;
   case WM_COMMAND:
+    // A maximised child's system menu and its buttons in the bar send system commands, which
+    // the MDI area passes on to that child.
+    if (LOWORD(wParam) >= kFirstSystemCommand) break;
     // Menus, accelerators and the tool bar: a command for the framework.
     if (lParam == 0 || (peer && reinterpret_cast<HWND>(lParam) == peer->toolBar)) {
       ui.Deliver(id, WM_COMMAND, LOWORD(wParam), 0);
@@ -199,6 +204,7 @@ LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wPara
     break;
   case WM_MENUSELECT: {
     const UINT flags = HIWORD(wParam);
+    if (peer) ui.MenuSelected(*peer, flags, reinterpret_cast<HMENU>(lParam));
     if (flags == 0xFFFF && lParam == 0) {
       ui.Deliver(id, kSetMessageString, 0, 0); // the menu closed
     } else if (!(flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU))) {
@@ -206,6 +212,9 @@ LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wPara
     }
     return 0;
   }
+  case WM_EXITMENULOOP:
+    if (peer) ui.MenuLoopEnded(*peer);
+    break;
   case WM_NOTIFY:
     if (ui.FrameNotify(id, *reinterpret_cast<const NMHDR*>(lParam), result)) return result;
     break;

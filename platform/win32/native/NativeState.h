@@ -32,10 +32,11 @@ struct Peer {
   HWND mdiClient = nullptr, toolBar = nullptr, statusBar = nullptr;
   HMENU menu = nullptr;
   std::vector<HMENU> popups;
+  HWND systemMenuChild = nullptr;    // the maximised child whose system menu has the selection
   std::vector<std::string> tooltips; // by button index
   std::vector<std::uint32_t> toolIds;
   HIMAGELIST images = nullptr;
-  std::vector<std::string> statusPanes;
+  std::vector<int> statusWidths; // the indicators', after the first pane
   HICON bigIcon = nullptr, smallIcon = nullptr;
 };
 
@@ -78,6 +79,8 @@ public:
   void LayoutFrame(Peer& frame);
   bool FrameNotify(WindowId frame, const NMHDR& header, LRESULT& result);
   void MenuPopupOpened(WindowId frame, HMENU popup);
+  void MenuSelected(Peer& frame, unsigned flags, HMENU menu);
+  void MenuLoopEnded(Peer& frame);
 
   // The message loop: one queued message through pre-translation, then to its window.
   bool PumpOne(); // false once WM_QUIT has come

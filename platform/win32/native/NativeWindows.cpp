@@ -43,7 +43,8 @@ NativeUi::Impl::Impl(Events& sink) : events(sink), instance(GetModuleHandleA(nul
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessibility services
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
-  Register(instance, kFrameClass, FrameProc, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
+  // The flat tool bar is transparent: the frame's ground is the button face behind it.
+  Register(instance, kFrameClass, FrameProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   Register(instance, kChildClass, ChildProc, nullptr);
   // No class brush: every pixel comes from the framework's surface.
   Register(instance, kCanvasClass, CanvasProc, nullptr);
@@ -301,16 +302,13 @@ void NativeUi::SetText(WindowId id, std::string_view text) {
   if (!peer) return;
   std::string shown(text);
   if (peer->kind == Kind::Frame && peer->mdiClient) {
-    // With a child maximised the MDI area adds " - [child]" to the frame's caption itself.
+    // With a child maximised the MDI area adds " - [child]" to the frame's caption itself, for
+    // the child it shows active: the framework's bracketed name goes, as that child may change
+    // right after.
     BOOL maximised = FALSE;
-    const auto active = reinterpret_cast<HWND>(
-        SendMessageA(peer->mdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)));
-    char child[256]{};
-    if (active && maximised && GetWindowTextA(active, child, sizeof child) > 0) {
-      const std::string suffix = std::string(" - [") + child + "]";
-      if (shown.size() > suffix.size() && shown.ends_with(suffix))
-        shown.resize(shown.size() - suffix.size());
-    }
+    SendMessageA(peer->mdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised));
+    const auto bracket = shown.rfind(" - [");
+    if (maximised && bracket != std::string::npos && shown.ends_with(']')) shown.resize(bracket);
   }
   SetWindowTextA(peer->hwnd, shown.c_str());
 }
