@@ -43,10 +43,14 @@ panes_at_right() {
   for x in $marks; do [ "$x" -ge $((w - 150)) ] || return 1; done
 }
 panes_placed() { wait_for "the status bar's panes at the right edge ($1)" panes_at_right "$1"; }
+# GO greyed: a grey shape on the face (its picture's silver ground masked out, as the About
+# button's is), not a square.
 go_greyed() {
-  local image go="22x22+1+20"
+  local image face go="22x22+1+20"
   image=$(shot empty)
-  [ "$(convert "$image" -crop "$go" +repage -format %k info:)" -ge 3 ] &&
+  face=$(convert "$image" -format "%[pixel:p{640,30}]" info:)
+  [ "$(convert "$image" -format "%[pixel:p{4,25}] %[pixel:p{27,25}]" info:)" = "$face $face" ] &&
+    [ "$(convert "$image" -crop "$go" +repage -format %k info:)" -ge 3 ] &&
     [ "$(colourfulness "$image" "$go")" = 0 ]
 }
 
@@ -91,7 +95,7 @@ xdotool mousemove --window "$frame" $(($(size | cut -dx -f1) - 9)) 9 click 1
 title_is "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended at the child's close button"
 
-# No spread window: GO can't be used and is drawn greyed (a shape, no colour), not blank.
+# No spread window: GO can't be used and is drawn greyed.
 key ctrl+F4
 title_is "Quorvel"
 xdotool mousemove 640 1000
