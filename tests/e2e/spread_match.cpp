@@ -3,8 +3,10 @@
 // it was made in (the deck seeds the C runtime with the time), and the scroll position is found
 // near the one expected, since the toolkit decides the client size.
 //
-//   spread_match SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]
+//   spread_match [--scale N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]
 //
+// At --scale N (GDK_SCALE) the screen is matched against the paint made in one piece and
+// enlarged, each of its pixels an N x N square; CANVAS and MASK are in screen pixels, X Y not.
 // CANVAS and each MASK are WxH+X+Y on the screen; masks (dialogs) are left out of the match.
 // STAGE: subject (while the subject is chosen), shuffle, or 1..10 (the interpretation of that
 // position; 10 is also the finished spread). X Y: the scroll position expected; T0..T1: the
@@ -108,7 +110,7 @@ struct Match {
 // How many compared pixels of the canvas differ from the spread scrolled to `scroll`, counting
 // no further than `limit`.
 long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRect>& masks,
-               const Surface& spread, CPoint scroll, long limit) {
+               const Surface& spread, CPoint scroll, int scale, long limit) {
   long count = 0;
   for (int y = canvas.top; y < canvas.bottom; ++y)
     for (int x = canvas.left; x < canvas.right; ++x) {
@@ -116,8 +118,8 @@ long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRe
       for (const CRect& m : masks)
         masked = masked || (x >= m.left && x < m.right && y >= m.top && y < m.bottom);
       if (masked) continue;
-      const int lx = scroll.x + x - canvas.left;
-      const int ly = scroll.y + y - canvas.top;
+      const int lx = scroll.x + (x - canvas.left) / scale;
+      const int ly = scroll.y + (y - canvas.top) / scale;
       const std::uint32_t want = spread.contains(lx, ly) ? spread.at(lx, ly) : 0xFFFFFF;
       if (screen.at(x, y) != want && ++count >= limit) return count;
     }
@@ -126,7 +128,7 @@ long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRe
 
 // Nearest first, so that a match close to the expected position cuts the rest of the search short.
 Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<CRect>& masks,
-                 const Surface& spread, CPoint expected) {
+                 const Surface& spread, CPoint expected, int scale) {
   std::vector<CPoint> offsets;
   for (int dy = -kSearch; dy <= kSearch; ++dy)
     for (int dx = -kSearch; dx <= kSearch; ++dx)
@@ -135,7 +137,7 @@ Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<C
   Match best{-1, expected};
   for (const CPoint d : offsets) {
     const long limit = best.differing < 0 ? 1L << 40 : best.differing;
-    const long n = Differing(screen, canvas, masks, spread, expected + d, limit);
+    const long n = Differing(screen, canvas, masks, spread, expected + d, scale, limit);
     if (best.differing < 0 || n < best.differing) best = {n, expected + d};
     if (best.differing == 0) break;
   }
@@ -145,8 +147,15 @@ Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<C
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 8) {
-    std::cerr << "usage: spread_match SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]\n";
+  int scale = 1;
+  if (argc > 2 && std::string(argv[1]) == "--scale") {
+    scale = std::atoi(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
+  if (argc < 8 || scale < 1) {
+    std::cerr << "usage: spread_match [--scale N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] "
+                 "[MASK...]\n";
     return 2;
   }
   const std::optional<Surface> screen = ReadPpm(argv[1]);
@@ -176,7 +185,7 @@ int main(int argc, char** argv) {
   std::time_t bestTime = from;
   for (std::time_t t = from; t <= to; ++t) {
     const Surface spread = PaintSpread(SetStage(stage, suit, court, t));
-    const Match m = BestScroll(*screen, *canvas, masks, spread, expected);
+    const Match m = BestScroll(*screen, *canvas, masks, spread, expected, scale);
     if (best.differing < 0 || m.differing < best.differing) {
       best = m;
       bestTime = t;
