@@ -4,6 +4,9 @@
 
 #include "deck/Journal.h"
 #include "tests/deck/data_home.h"
+#ifndef _WIN32
+#include "tests/platform/hostile_files.h"
+#endif
 #include "tests/reading/reading_fixture.h"
 
 #include <gmock/gmock.h>
@@ -60,5 +63,24 @@ TEST_F(JournalStatusTest, AFailedWriteIsToldOnceInTheStatusBar) {
     EXPECT_THAT(Status(), testing::StartsWith("This reading could not be kept")) << "new trouble";
   });
 }
+
+#ifndef _WIN32
+// A FIFO in the journal's place would hold the last box half drawn for good: it is refused at
+// once, the reading ends as always and the status bar says why.
+TEST_F(JournalStatusTest, AFifoInTheJournalsPlaceIsToldAndNothingWaits) {
+  std::filesystem::create_directories(home.Journal().parent_path());
+  ASSERT_EQ(::mkfifo(home.Journal().c_str(), 0600), 0);
+  const auto ended = hostile::InChild([&] {
+    std::string told;
+    RunProgram({}, [&] {
+      Reading();
+      told = Status();
+    });
+    return told.find("It is not a regular file.") != std::string::npos ? 0 : 3;
+  });
+  EXPECT_EQ(ended, 0) << "0: told in the status bar, 3: not told, none: the program hung";
+  EXPECT_TRUE(std::filesystem::is_fifo(home.Journal()));
+}
+#endif
 
 } // namespace

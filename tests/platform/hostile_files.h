@@ -116,7 +116,12 @@ inline std::optional<int> InChild(const std::function<int()>& work,
   if (child == 0) {
     const rlimit memory{1u << 30, 1u << 30}; // a read that never ends must not eat the machine
     ::setrlimit(RLIMIT_AS, &memory);
-    ::_exit(work());
+    int code = 125; // whatever happens, the child never goes back into the test's own code
+    try {
+      code = work();
+    } catch (...) {
+    }
+    ::_exit(code);
   }
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
