@@ -8,11 +8,29 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_WORK=${E2E_SESSION_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")}
 E2E_PIDS=()
 
+# SIGTERM first; what is still there after a short grace is killed. The program under test
+# ignoring SIGTERM (a program that hangs) fails the test, rather than hold it until CTest's own
+# time limit.
+E2E_GRACE=${E2E_GRACE:-5}
 e2e_cleanup() {
-  local pid
+  local code=$? pid deadline stuck=
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  deadline=$((SECONDS + E2E_GRACE))
+  for pid in "${E2E_PIDS[@]}"; do
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+      kill -KILL "$pid" 2>/dev/null || true
+      [ "$pid" = "${PROGRAM_PID:-}" ] && stuck=1
+    fi
+  done
   for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [ -n "$stuck" ]; then
+    echo "FAIL: the program ignored SIGTERM for ${E2E_GRACE} s and was killed" >&2
+    E2E_KEEP=1
+    code=1
+  fi
   if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept: $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
+  exit "$code"
 }
 trap e2e_cleanup EXIT
 
