@@ -1,7 +1,10 @@
-# The monkey: the real program under a window manager takes seeded random clicks and keys. It
-# fails on a crash, on a window that stops answering the window manager's ping, and on any line
-# the program writes to stderr (sanitizer reports included). The seed is printed first, so a
-# failure can be repeated: MONKEY_SEED=N MONKEY_EVENTS=N MONKEY_SECONDS=N.
+# The monkey: the real program under a window manager takes seeded random clicks and keys, window
+# resizes down to 1 x 1, saves (Ctrl+S) into a folder of its own, tool-bar drags and whole
+# readings. It fails on a crash, on a window that stops answering the window manager's ping, on a
+# second reading dialog while one is up, on a finished reading the journal did not keep, and on
+# any line the program writes to stderr (sanitizer reports included). A program that ignores
+# SIGTERM at the end is killed after a short grace, and that fails too. The seed is printed
+# first, so a failure can be repeated: MONKEY_SEED=N MONKEY_EVENTS=N MONKEY_SECONDS=N.
 source "$(dirname "$0")/e2e-lib.sh"
 : "${WM_PING:?the quorvel_wm_ping tool}"
 
@@ -27,6 +30,7 @@ mkdir -p "$E2E_WORK/config/gtk-3.0"
 printf '[Settings]\ngtk-print-backends=file\n' >"$E2E_WORK/config/gtk-3.0/settings.ini"
 
 RUNS=0
+READINGS=0
 run_program() {
   RUNS=$((RUNS + 1))
   start_program
@@ -73,6 +77,104 @@ cancel_dialogs() {
 }
 
 KEYS=(Return Escape Tab space Left Right Up Down ctrl+n ctrl+o ctrl+p ctrl+F4)
+SAVES="$E2E_WORK/saves"
+mkdir -p "$SAVES"
+journal="$XDG_DATA_HOME/Quorvel/readings.jsonl"
+journal_lines() { (cat "$journal" 2>/dev/null || true) | wc -l; }
+
+# One reading dialog at a time: a second one over the first is a reading started inside another.
+READING_DIALOGS='^(CHOOSE SUBJECT CARD|CHOOSE SUBJECT|Shuffling\.\.\.|Interpretation)$'
+check_one_reading() {
+  local shown
+  shown=$( (xdotool search --onlyvisible --name "$READING_DIALOGS" 2>/dev/null || true) | wc -l)
+  [ "$shown" -le 1 ] ||
+    fail "$shown reading dialogs up at once after event $1 (seed $SEED): a reading inside another"
+}
+
+random_window() {
+  local windows
+  mapfile -t windows < <(program_windows)
+  [ ${#windows[@]} -gt 0 ] && echo "${windows[RANDOM % ${#windows[@]}]}"
+}
+
+# A window made another size, now and then as small as it gets.
+random_resize() {
+  local id
+  id=$(random_window) || return 0
+  if ((RANDOM % 3 == 0)); then
+    xdotool windowsize "$id" 1 1 2>/dev/null || true
+  else
+    xdotool windowsize "$id" $((1 + RANDOM % 1300)) $((1 + RANDOM % 1000)) 2>/dev/null || true
+  fi
+}
+
+# The tool bar dragged by its gripper (at the left end of its row below the menu bar, or at the
+# top left of a floating bar) to anywhere on the screen.
+random_drag() {
+  local id x y step to_x=$((RANDOM % 1280)) to_y=$((RANDOM % 1024))
+  id=$(random_window) || return 0
+  x=$((2 + RANDOM % 5)) y=$((RANDOM % 2 == 0 ? 30 + RANDOM % 16 : 2 + RANDOM % 16))
+  xdotool mousemove --window "$id" "$x" "$y" mousedown 1 2>/dev/null || return 0
+  for step in 1 2 3 4; do
+    xdotool mousemove $((to_x * step / 4)) $((to_y * step / 4)) 2>/dev/null || true
+  done
+  xdotool mouseup 1 2>/dev/null || true
+}
+
+# Ctrl+S: a spread window never saved asks for a name, given in the monkey's own folder.
+random_save() {
+  key ctrl+s 2>/dev/null || return 0
+  local deadline=$((SECONDS + 3)) id=
+  while [ $SECONDS -lt $deadline ] && [ -z "$id" ]; do
+    id=$(window_id "Save As" 2>/dev/null || true)
+    [ -n "$id" ] || sleep 0.1
+  done
+  [ -n "$id" ] || return 0
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  key ctrl+a 2>/dev/null || true
+  xdotool type --delay 2 "$SAVES/reading-$1.qvl" 2>/dev/null || true
+  key Return 2>/dev/null || true
+  wait_for "the save dialog to close" window_gone "Save As"
+}
+
+main_window() { window_id "Quorvel - \\[.*\\]" 2>/dev/null || window_id Quorvel 2>/dev/null || true; }
+# A floating tool bar is no dialog: only windows with a title other than the main one's count.
+dialogs_open() {
+  local id name
+  for id in $(program_windows); do
+    [ "$id" = "$(main_window)" ] && continue
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    [ -z "$name" ] || echo "$id \"$name\""
+  done
+}
+others_open() { [ -n "$(dialogs_open)" ]; }
+
+# A whole reading from the keyboard, when a spread window is active and nothing else is up; the
+# journal must hold it at the end.
+random_reading() {
+  local main
+  main=$(window_id "Quorvel - \\[.*\\]" 2>/dev/null || true)
+  [ -n "$main" ] || return 0
+  others_open && return 0
+  local before
+  before=$(journal_lines)
+  xdotool windowactivate --sync "$main" 2>/dev/null || return 0
+  key alt+s d
+  local deadline=$((SECONDS + 3))
+  until window_shown "CHOOSE SUBJECT CARD"; do
+    [ $SECONDS -lt $deadline ] || return 0 # the menu was not there to take it
+    sleep 0.1
+  done
+  wait_window "CHOOSE SUBJECT CARD"
+  key Escape
+  wait_window "CHOOSE SUBJECT"
+  key Escape
+  wait_window "Shuffling..."
+  key Return
+  close_interpretations
+  READINGS=$((READINGS + 1))
+  wait_for "reading $1 in the journal" bash -c "[ \$( (cat '$journal' 2>/dev/null || true) | wc -l) -gt $before ]"
+}
 
 random_click() {
   local windows id geometry w h
@@ -88,10 +190,18 @@ random_click() {
 
 random_event() {
   local pick=$((RANDOM % 100))
-  if [ $pick -lt 50 ]; then
+  if [ $pick -lt 44 ]; then
     random_click
-  elif [ $pick -lt 99 ]; then
+  elif [ $pick -lt 86 ]; then
     key "${KEYS[RANDOM % ${#KEYS[@]}]}" 2>/dev/null || true
+  elif [ $pick -lt 91 ]; then
+    random_resize
+  elif [ $pick -lt 95 ]; then
+    random_drag
+  elif [ $pick -lt 97 ]; then
+    random_save "$1"
+  elif [ $pick -lt 99 ]; then
+    random_reading "$1"
   else
     key alt+F4 2>/dev/null || true # rare: it ends the program when the main window has the focus
   fi
@@ -100,7 +210,8 @@ random_event() {
 run_program
 deadline=$((SECONDS + BUDGET))
 for ((event = 1; event <= EVENTS && SECONDS < deadline; event++)); do
-  random_event
+  random_event "$event"
+  check_one_reading "$event"
   cancel_dialogs
   check_alive "$event"
   ((event % PING_EVERY == 0)) && check_answers
@@ -112,12 +223,6 @@ check_quiet
 
 # Afterwards the same program still reads: whatever the monkey left open is escaped from, a
 # reading is done from the keyboard, and the journal's new line holds ten different cards.
-main_window() { window_id "Quorvel - \\[.*\\]" 2>/dev/null || window_id Quorvel 2>/dev/null || true; }
-others_open() {
-  local id
-  for id in $(program_windows); do [ "$id" = "$(main_window)" ] || return 0; done
-  return 1
-}
 # Escape and Enter by turns: a subject box goes on at Escape, an interpretation box at Enter.
 cleanup_keys=(Escape Return)
 for ((tries = 0; tries < 80 && $(others_open && echo 1 || echo 0); tries++)); do
@@ -128,9 +233,8 @@ for ((tries = 0; tries < 80 && $(others_open && echo 1 || echo 0); tries++)); do
   done
   check_alive "the clean-up"
 done
-others_open && fail "windows still open after the monkey: $(program_windows)"
-journal="$XDG_DATA_HOME/Quorvel/readings.jsonl"
-before=$( (cat "$journal" 2>/dev/null || true) | wc -l)
+others_open && fail "windows still open after the monkey: $(dialogs_open)"
+before=$(journal_lines)
 xdotool windowactivate --sync "$(main_window)"
 key ctrl+n # a spread window to read in, whatever the monkey closed
 wait_for "a spread window" bash -c "xdotool search --onlyvisible --name '^Quorvel - \\[.*\\]$'"
@@ -149,5 +253,5 @@ cards = [c["card"] for c in json.loads(open(sys.argv[1]).read().splitlines()[-1]
 sys.exit(0 if len(cards) == 10 and len(set(cards)) == 10 else 1)
 CHECK
 check_quiet
-echo "monkey: $((event - 1)) events over $RUNS runs, seed $SEED"
+echo "monkey: $((event - 1)) events over $RUNS runs with $READINGS whole readings, seed $SEED"
 echo PASS
