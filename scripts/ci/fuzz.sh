@@ -5,18 +5,25 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 QUORVEL_FUZZ=1 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-targets=(quorvel_bmp_fuzz quorvel_profile_fuzz quorvel_command_line_fuzz)
+targets=(quorvel_bmp_fuzz quorvel_profile_fuzz quorvel_command_line_fuzz quorvel_journal_fuzz)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 seconds=${FUZZ_SECONDS:-20}
 seeds=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-fuzz.XXXXXX")
 trap 'rm -rf "$seeds"' EXIT
-# Starting points: the program's own pictures, a profile as the program writes it, a command line.
-mkdir -p "$seeds/bmp" "$seeds/profile" "$seeds/command_line"
+# Starting points: the program's own pictures, a profile as the program writes it, a command line,
+# a journal line as the program writes it.
+mkdir -p "$seeds/bmp" "$seeds/profile" "$seeds/command_line" "$seeds/journal"
 cp res/pictures/1*.bmp "$seeds/bmp/"
 printf '[Recent File List]\nFile1=/home/u/a reading\n[Settings]\nPreviewPages=1\n' \
   >"$seeds/profile/written.ini"
 printf -- '--nosplash\0-p\0a reading' >"$seeds/command_line/print.args"
+cards='"cards":[{"card":"Justice","position":1,"reversed":false}'
+for position in 2 3 4 5 6 7 8 9 10; do
+  cards+=",{\"card\":\"The ace of Wands\",\"position\":$position,\"reversed\":true}"
+done
+printf '{%s],"question":"Will it rain?","schema":1,"seed":1766088309,"subject":"The Queen of Cups","time":"2026-12-19T12:44:56+00:00","version":"1.0.0.1"}\n' \
+  "$cards" >"$seeds/journal/written.jsonl"
 
 for target in "${targets[@]}"; do
   corpus=$seeds/${target#quorvel_}
