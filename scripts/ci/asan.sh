@@ -7,9 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
-# Two end-to-end tests stay out until they hold on CI's two cores under the sanitizer's slowness
-# (both pass on a machine with room): the screens of a whole reading, which there miss their match
-# with the headless paint for a reason not found yet, and the monkey, which meets a GTK warning
-# of a notebook tab drawn at a negative size. Both still run unsanitized: the reading's screens
-# in the default suite, the monkey in scripts/ci/monkey.sh.
-ctest --preset asan -E '^e2e_(reading_screens|monkey)$'
+# The monkey stays out until it holds on CI's two cores under the sanitizer's slowness: there it
+# meets a GTK warning of a notebook tab drawn at a negative size. It still runs unsanitized, in
+# scripts/ci/monkey.sh.
+ctest --preset asan -E '^e2e_monkey$'
