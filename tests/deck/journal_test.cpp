@@ -92,6 +92,19 @@ TEST(Journal, TheLineNamesTheCardsAsTheTextsDo) {
                                        (r.cards[0].reversed ? "true" : "false") + "}"));
 }
 
+// A clock before 1970 or past 2106: the seed is what the deal took from it, in the one range the
+// journal and --seed take, and a deal at that seed is the same deal again.
+TEST(Journal, EveryClockGivesASeedTheDealTakesAndThatSeedDealsTheSameAgain) {
+  for (const std::time_t second :
+       {std::time_t{-86400}, std::time_t{0}, std::time_t{4294967295}, std::time_t{253402300799}}) {
+    SCOPED_TRACE(second);
+    const Reading r = DealtReading(second, 40);
+    EXPECT_EQ(r.seed, static_cast<std::uint32_t>(second));
+    EXPECT_EQ(journal::Decode(journal::Encode(r)), r);
+    EXPECT_EQ(DealtReading(static_cast<std::time_t>(r.seed), 40).cards, r.cards);
+  }
+}
+
 TEST(Journal, LinesThatAreNotAWholeReadingAreRefused) {
   const std::string good = journal::Encode(DealtReading(1700000000, 3));
   auto replaced = [&](const std::string& from, const std::string& to) {
@@ -107,6 +120,9 @@ TEST(Journal, LinesThatAreNotAWholeReadingAreRefused) {
       good.substr(0, good.size() - 1),
       replaced("\"seed\":1700000000", "\"seed\":\"soon\""),
       replaced("\"seed\":1700000000", "\"seed\":17.5"),
+      replaced("\"seed\":1700000000", "\"seed\":-1"),
+      replaced("\"seed\":1700000000", "\"seed\":4294967296"),
+      replaced("\"seed\":1700000000", "\"seed\":18446744073709551615"),
       replaced("\"subject\":\"The four of Cups\"", "\"subject\":\"The Jester\""),
       replaced("\"position\":2", "\"position\":3"),
       replaced("\"version\"", "\"versio\""),
