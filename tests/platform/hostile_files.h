@@ -114,8 +114,10 @@ inline std::optional<int> InChild(const std::function<int()>& work,
                                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const pid_t child = ::fork();
   if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's shadow memory alone is beyond any such limit
     const rlimit memory{1u << 30, 1u << 30}; // a read that never ends must not eat the machine
     ::setrlimit(RLIMIT_AS, &memory);
+#endif
     int code = 125; // whatever happens, the child never goes back into the test's own code
     try {
       code = work();
