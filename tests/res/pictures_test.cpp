@@ -278,8 +278,9 @@ double MeanChannelDistance(const Surface& a, const Surface& b) {
 // to 1:1 it differs from the 1:1 picture only by its finer edges and its own palette, far less
 // than from any neighbour in the deck.
 TEST(Artwork, EachLargePictureIsTheSameDrawingAtTwiceTheSize) {
-  // Brought down and both softened, a face at twice the size measures about 1 to 8 against its
-  // own 1:1 picture (fine hatching the most), and 22 and more against even the nearest other face.
+  // Brought down and both softened, a picture at twice the size measures about 1 against its own
+  // 1:1 picture (7 for the tool bar's lettering, hinted to other pixels), and 22 and more against
+  // even the nearest other face.
   constexpr double kSameDrawing = 10;
   std::vector<int> numbers(std::begin(catalogue::kCardBitmap), std::end(catalogue::kCardBitmap));
   numbers.insert(numbers.end(), {catalogue::IDB_BLANK_SLOT, catalogue::IDB_CARD_BACK, 249, 142, 143,

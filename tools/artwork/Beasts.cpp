@@ -183,35 +183,83 @@ void DrawLion(cairo_t* cr, Pt at, double scale, double dir, bool jawsOpen) {
 
 void DrawSphinx(cairo_t* cr, Pt at, double scale, Rgb body) {
   Placed placed(cr, at, scale, 1);
-  const Rgb edge = Mix(body, kInk, 0.3);
-  cairo_move_to(cr, -12, 20);
-  cairo_curve_to(cr, -13, 6, -8, 3, 0, 3);
-  cairo_curve_to(cr, 8, 3, 13, 6, 12, 20);
+  const Rgb shade = Mix(body, kInk, 0.3);
+  // The lion's haunches and tail behind, then the chest and the front paws.
+  EllipsePath(cr, 0, 15, 13, 6);
+  Ink(cr, shade);
+  Limb(cr, {{11, 17}, {16, 12}, {15, 5}}, 1.2, body);
+  cairo_arc(cr, 15, 4.5, 1.6, 0, 2 * kPi);
+  Ink(cr, shade);
+  cairo_move_to(cr, -6, 4);
+  cairo_curve_to(cr, -8, 10, -8, 16, -7, 20);
+  cairo_line_to(cr, 7, 20);
+  cairo_curve_to(cr, 8, 16, 8, 10, 6, 4);
   cairo_close_path(cr);
   Ink(cr, body);
   for (const double side : {-1.0, 1.0}) {
-    RoundedRect(cr, side * 5 - 2.5, 14, 5, 7, 2);
+    RoundedRect(cr, side * 4.2 - 2, 11, 4, 10, 1.6);
+    Ink(cr, body);
+    EllipsePath(cr, side * 4.2, 21, 2.8, 1.5);
     Ink(cr, body);
   }
-  // The striped headcloth, then the face.
-  Shape(cr, {{-7, -2}, {-5, -8}, {5, -8}, {7, -2}, {8, 7}, {-8, 7}}, body);
-  for (const double y : {-4.0, 0.0, 4.0}) {
-    cairo_move_to(cr, -7.5, y);
-    cairo_line_to(cr, 7.5, y);
-  }
-  SetColour(cr, edge);
-  cairo_set_line_width(cr, 0.8);
+  // The royal headcloth: a band over the brow, lappets falling to the chest, in stripes.
+  cairo_move_to(cr, -5.5, -2);
+  cairo_curve_to(cr, -6, -8, 6, -8, 5.5, -2);
+  cairo_line_to(cr, 8.5, 9);
+  cairo_line_to(cr, 4, 9);
+  cairo_line_to(cr, 3.6, 4);
+  cairo_line_to(cr, -3.6, 4);
+  cairo_line_to(cr, -4, 9);
+  cairo_line_to(cr, -8.5, 9);
+  cairo_close_path(cr);
+  cairo_path_t* cloth = cairo_copy_path(cr);
+  Ink(cr, kGold);
+  cairo_save(cr);
+  cairo_append_path(cr, cloth);
+  cairo_clip(cr);
+  for (double y = -6; y < 10; y += 2.4)
+    cairo_rectangle(cr, -9, y, 18, 1.1);
+  SetColour(cr, {40, 70, 150});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_append_path(cr, cloth);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
-  DrawHead(cr, {{0, 0}, 4.2, body, Hair::Bald, false, 0, Mix(kSkin, body, 0.5)});
+  cairo_path_destroy(cloth);
+  Head face{{0, 0.6}, 3.7, body, Hair::Bald};
+  face.skin = Mix(kSkin, body, 0.35);
+  face.mood = Mood::Stern;
+  DrawHead(cr, face);
 }
 
-void DrawCreature(cairo_t* cr, Creature creature, Pt at, double r) {
+// An open book held on the cloud, its pages ruled.
+void OpenBook(cairo_t* cr, Pt at, double w) {
+  for (const double side : {-1.0, 1.0}) {
+    Shape(cr,
+          {{at.x, at.y + w * 0.12},
+           {at.x + side * w * 0.5, at.y},
+           {at.x + side * w * 0.5, at.y - w * 0.42},
+           {at.x, at.y - w * 0.3}},
+          {250, 246, 230});
+    SetColour(cr, {150, 140, 120});
+    cairo_set_line_width(cr, std::max(0.3, w * 0.04));
+    for (int i = 1; i <= 2; ++i) {
+      cairo_move_to(cr, at.x + side * w * 0.1, at.y - w * 0.3 + i * w * 0.12);
+      cairo_line_to(cr, at.x + side * w * 0.42, at.y - w * 0.4 + i * w * 0.12);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void DrawCreature(cairo_t* cr, Creature creature, Pt at, double r, bool book) {
   // The cloud it rests on.
   for (const auto& [dx, dy, s] :
        {std::tuple{-0.6, 0.55, 0.45}, {0.0, 0.7, 0.5}, {0.6, 0.55, 0.45}}) {
     cairo_arc(cr, at.x + dx * r, at.y + dy * r, s * r, 0, 2 * kPi);
     Ink(cr, {236, 238, 244});
   }
+  if (book) OpenBook(cr, {at.x + r * 0.05, at.y + r * 0.95}, r * 1.1);
   const double x = at.x, y = at.y - r * 0.1, h = r * 0.55;
   switch (creature) {
   case Creature::Angel:

@@ -29,11 +29,11 @@ void DrawDog(cairo_t* cr, Pt at, double scale, double dir, DogPose pose, Rgb coa
 // A lion from the side, about 44 long at scale 1, feet at y 16 from `at`.
 void DrawLion(cairo_t* cr, Pt at, double scale, double dir, bool jawsOpen);
 
-// A sphinx lying face on, the head at `at`.
+// A sphinx lying face on in the royal headcloth, the head at `at`, the paws about 21 below.
 void DrawSphinx(cairo_t* cr, Pt at, double scale, Rgb body);
 
 enum class Creature { Angel, Eagle, Lion, Bull };
-// A creature's head on a cloud, filling a circle of radius r.
-void DrawCreature(cairo_t* cr, Creature creature, Pt at, double r);
+// A creature's head on a cloud, filling a circle of radius r; with an open book before it, or not.
+void DrawCreature(cairo_t* cr, Creature creature, Pt at, double r, bool book = false);
 
 } // namespace artwork

@@ -3,6 +3,7 @@
 
 #include "tools/artwork/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +24,50 @@ void Path(cairo_t* cr, std::initializer_list<Pt> points) {
     first ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
     first = false;
   }
+}
+
+// Seated face on: the gown goes down to the lap, out over the knees at lapY, and falls to the
+// hem, a shadow under the knees.
+void Lap(cairo_t* cr, const Person& p, Pt ls, Pt rs) {
+  const double hx = p.hip.x + p.hemShift, knee = p.lapY, hem = p.hemY, w = p.hemHalf;
+  cairo_move_to(cr, ls.x, ls.y);
+  cairo_curve_to(cr, ls.x - 1, p.hip.y - 6, hx - w, p.hip.y - 2, hx - w, knee);
+  cairo_curve_to(cr, hx - w - 1, knee + 8, hx - w * 0.85, hem - 8, hx - w * 0.88, hem);
+  cairo_curve_to(cr, hx - w * 0.4, hem + 1.5, hx + w * 0.4, hem + 1.5, hx + w * 0.88, hem);
+  cairo_curve_to(cr, hx + w * 0.85, hem - 8, hx + w + 1, knee + 8, hx + w, knee);
+  cairo_curve_to(cr, hx + w, p.hip.y - 2, rs.x + 1, p.hip.y - 6, rs.x, rs.y);
+  cairo_close_path(cr);
+  Ink(cr, p.robe);
+  // The two knees under the cloth, and the fall of it between and below them.
+  const Rgb fold = Mix(p.robe, kInk, 0.28);
+  SetColour(cr, fold);
+  cairo_set_line_width(cr, 0.8);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, hx + side * w * 0.92, knee + 2);
+    cairo_curve_to(cr, hx + side * w * 0.7, knee + 4, hx + side * w * 0.3, knee + 4,
+                   hx + side * w * 0.08, knee + 1);
+    cairo_move_to(cr, hx + side * w * 0.45, knee + 6);
+    cairo_line_to(cr, hx + side * w * 0.5, hem - 1);
+  }
+  cairo_move_to(cr, hx, knee + 1);
+  cairo_line_to(cr, hx, hem - 2);
+  cairo_stroke(cr);
+  cairo_pattern_t* shadow =
+      cairo_pattern_create_linear(0, knee + 3, 0, knee + 3 + (hem - knee) * 0.35);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 0.1, 0.05, 0.1, 0.22);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 0.1, 0.05, 0.1, 0);
+  cairo_save(cr);
+  cairo_move_to(cr, hx - w, knee + 3);
+  cairo_line_to(cr, hx + w, knee + 3);
+  cairo_line_to(cr, hx + w * 0.86, hem - 1);
+  cairo_line_to(cr, hx - w * 0.86, hem - 1);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  cairo_set_source(cr, shadow);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_pattern_destroy(shadow);
 }
 
 Pt Shoulder(const Person& p, int side) {
@@ -48,16 +93,162 @@ void HairBehind(cairo_t* cr, const Head& h) {
   }
 }
 
-void HeadInFront(cairo_t* cr, const Head& h) {
+// A beard grows from the jaw and under the nose; the mouth stays clear between moustache and
+// beard, so it reads as hair and not as a mask.
+void BeardInFront(cairo_t* cr, const Head& h) {
+  const double x = h.centre.x + h.facing * h.r * 0.2, y = h.centre.y, r = h.r;
+  const double low = y + r * h.beardLength, mouth = y + r * 0.55;
+  cairo_move_to(cr, x - r * 0.9, y + r * 0.05);
+  cairo_curve_to(cr, x - r * 0.95, low - r * 0.4, x - r * 0.4, low, x, low);
+  cairo_curve_to(cr, x + r * 0.4, low, x + r * 0.95, low - r * 0.4, x + r * 0.9, y + r * 0.05);
+  // Up the cheek, then under the mouth and back.
+  cairo_curve_to(cr, x + r * 0.7, y + r * 0.5, x + r * 0.35, mouth + r * 0.28, x, mouth + r * 0.3);
+  cairo_curve_to(cr, x - r * 0.35, mouth + r * 0.28, x - r * 0.7, y + r * 0.5, x - r * 0.9,
+                 y + r * 0.05);
+  cairo_close_path(cr);
+  Ink(cr, h.hair);
+  // Strands, a shade darker, drawn down the beard.
+  SetColour(cr, Mix(h.hair, kInk, 0.35));
+  cairo_set_line_width(cr, std::max(0.35, r * 0.06));
+  for (const double t : {-0.5, -0.17, 0.17, 0.5}) {
+    cairo_move_to(cr, x + t * r * 0.9, mouth + r * (0.55 - std::abs(t) * 0.3));
+    cairo_curve_to(cr, x + t * r * 1.0, low - r * 0.5, x + t * r * 0.7, low - r * 0.2,
+                   x + t * r * 0.5, low - r * 0.12);
+  }
+  cairo_stroke(cr);
+  // The moustache: two locks from under the nose to the corners of the mouth.
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, x, y + r * 0.38);
+    cairo_curve_to(cr, x + side * r * 0.3, y + r * 0.3, x + side * r * 0.55, y + r * 0.5,
+                   x + side * r * 0.6, mouth + r * 0.12);
+    cairo_curve_to(cr, x + side * r * 0.4, y + r * 0.52, x + side * r * 0.2, y + r * 0.5, x,
+                   y + r * 0.5);
+    cairo_close_path(cr);
+    Ink(cr, h.hair);
+  }
+}
+
+// A skull's sockets, nose and teeth instead of a face.
+void SkullFeatures(cairo_t* cr, const Head& h) {
+  const double x = h.centre.x + h.facing * h.r * 0.2, y = h.centre.y, r = h.r;
+  SetColour(cr, {40, 36, 40});
+  for (const double side : {-1.0, 1.0}) {
+    EllipsePath(cr, x + side * r * 0.36, y + r * 0.05, r * 0.24, r * 0.22);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, x, y + r * 0.3);
+  cairo_line_to(cr, x - r * 0.1, y + r * 0.48);
+  cairo_line_to(cr, x + r * 0.1, y + r * 0.48);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, std::max(0.4, r * 0.07));
+  cairo_move_to(cr, x - r * 0.32, y + r * 0.68);
+  cairo_line_to(cr, x + r * 0.32, y + r * 0.68);
+  for (const double t : {-0.2, 0.0, 0.2}) {
+    cairo_move_to(cr, x + t * r, y + r * 0.58);
+    cairo_line_to(cr, x + t * r, y + r * 0.78);
+  }
+  cairo_stroke(cr);
+}
+
+} // namespace
+
+// Brows, eyes, nose and mouth, each the smaller the smaller the head; the mouth carries the mood.
+void DrawFeatures(cairo_t* cr, const Head& h) {
   const double x = h.centre.x, y = h.centre.y, r = h.r, f = h.facing;
+  const double fine = std::max(0.45, r * 0.09);
+  for (const double side : {-1.0, 1.0}) {
+    const double ex = x + (side * 0.36 + f * 0.25) * r, ey = y + r * 0.1;
+    // Turned aside, the far eye is narrower.
+    const double narrow = 1 - std::max(0.0, -side * f) * 0.4;
+    if (r >= 5.5) {
+      EllipsePath(cr, ex, ey, r * 0.17 * narrow, r * 0.12);
+      SetColour(cr, {252, 250, 244});
+      cairo_fill(cr);
+    }
+    SetColour(cr, kInk);
+    EllipsePath(cr, ex + f * r * 0.04, ey, std::max(0.5, r * 0.1) * narrow,
+                std::max(0.55, r * 0.11));
+    cairo_fill(cr);
+    if (r >= 4) {
+      // Brows: raised for wonder, drawn down to the nose for sternness or grief.
+      const double inner = h.mood == Mood::Stern ? 0.1 : h.mood == Mood::Sorrow ? -0.14 : 0;
+      const double lift = h.mood == Mood::Wonder ? -0.08 : 0;
+      cairo_move_to(cr, ex - side * r * 0.2, ey - r * (0.26 + lift) + inner * r);
+      cairo_curve_to(cr, ex - side * r * 0.05, ey - r * (0.36 + lift), ex + side * r * 0.1,
+                     ey - r * (0.36 + lift), ex + side * r * 0.25, ey - r * (0.24 + lift));
+      cairo_set_line_width(cr, fine);
+      cairo_stroke(cr);
+    }
+  }
+  if (r >= 5) {
+    // The nose, turned with the face, and a little colour in the cheeks.
+    SetColour(cr, Mix(h.skin, kInk, 0.55));
+    cairo_move_to(cr, x + f * r * 0.42, y + r * 0.12);
+    cairo_line_to(cr, x + f * r * 0.55 + r * 0.02, y + r * 0.38);
+    cairo_line_to(cr, x + f * r * 0.3, y + r * 0.42);
+    cairo_set_line_width(cr, fine * 0.9);
+    cairo_stroke(cr);
+    for (const double side : {-1.0, 1.0}) {
+      EllipsePath(cr, x + (side * 0.55 + f * 0.2) * r, y + r * 0.4, r * 0.17, r * 0.11);
+      SetColour(cr, {232, 140, 130}, 0.45);
+      cairo_fill(cr);
+    }
+  }
+  if (r >= 3.5) {
+    const double mx = x + f * r * 0.3, my = y + r * 0.62, w = r * 0.16;
+    const double bend = h.mood == Mood::Smile    ? 0.16
+                        : h.mood == Mood::Calm   ? 0.06
+                        : h.mood == Mood::Stern  ? -0.02
+                        : h.mood == Mood::Sorrow ? -0.12
+                                                 : 0;
+    SetColour(cr, {140, 58, 50});
+    if (h.mood == Mood::Wonder) {
+      EllipsePath(cr, mx, my, r * 0.1, r * 0.12);
+      cairo_fill(cr);
+    } else {
+      cairo_move_to(cr, mx - w, my - bend * r * 0.5);
+      cairo_curve_to(cr, mx - w / 2, my + bend * r, mx + w / 2, my + bend * r, mx + w,
+                     my - bend * r * 0.5);
+      cairo_set_line_width(cr, std::max(0.55, r * 0.1));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+  }
+}
+
+namespace {
+
+// A hand at the end of the forearm, turned along it, the thumb on the side towards the body.
+void Hand(cairo_t* cr, Pt elbow, Pt hand, double size, Rgb skin, double thumbSide) {
+  const double a = std::atan2(hand.y - elbow.y, hand.x - elbow.x);
+  cairo_save(cr);
+  cairo_translate(cr, hand.x, hand.y);
+  cairo_rotate(cr, a);
+  EllipsePath(cr, size * 0.1, -thumbSide * size * 0.42, size * 0.34, size * 0.22);
+  cairo_restore(cr);
+  Ink(cr, skin);
+  cairo_save(cr);
+  cairo_translate(cr, hand.x, hand.y);
+  cairo_rotate(cr, a);
+  EllipsePath(cr, size * 0.25, 0, size * 0.62, size * 0.48);
+  cairo_restore(cr);
+  Ink(cr, skin);
+}
+
+void HeadInFront(cairo_t* cr, const Head& h) {
+  const double x = h.centre.x, y = h.centre.y, r = h.r;
   EllipsePath(cr, x, y, r * 0.92, r);
   Ink(cr, h.skin);
-  if (h.beard) {
-    cairo_move_to(cr, x - r * 0.92, y);
-    const double low = y + r * h.beardLength;
-    cairo_curve_to(cr, x - r * 0.9, low, x + r * 0.9, low, x + r * 0.92, y);
-    cairo_curve_to(cr, x + r * 0.5, y + r * 0.5, x - r * 0.5, y + r * 0.5, x - r * 0.92, y);
+  if (h.skull) return SkullFeatures(cr, h);
+  if (h.fromBehind) {
+    // Seen from behind: all hair, with the shaven crown of a monk.
+    EllipsePath(cr, x, y + r * 0.05, r * 0.92, r * 0.95);
     Ink(cr, h.hair);
+    EllipsePath(cr, x, y - r * 0.35, r * 0.45, r * 0.3);
+    Ink(cr, h.skin);
+    return;
   }
   switch (h.style) {
   case Hair::Short:
@@ -78,20 +269,8 @@ void HeadInFront(cairo_t* cr, const Head& h) {
   case Hair::Bald:
     break;
   }
-  // Eyes and mouth; a small head keeps only the eyes.
-  SetColour(cr, kInk);
-  for (const double side : {-1.0, 1.0}) {
-    cairo_arc(cr, x + (side * 0.36 + f * 0.25) * r, y + r * 0.1, std::max(0.55, r * 0.11), 0,
-              2 * kPi);
-    cairo_fill(cr);
-  }
-  if (r >= 6 && !h.beard) {
-    SetColour(cr, {170, 70, 60});
-    cairo_move_to(cr, x + (f * 0.25 - 0.2) * r, y + r * 0.55);
-    cairo_line_to(cr, x + (f * 0.25 + 0.2) * r, y + r * 0.55);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.12));
-    cairo_stroke(cr);
-  }
+  DrawFeatures(cr, h);
+  if (h.beard) BeardInFront(cr, h);
 }
 
 } // namespace
@@ -99,8 +278,21 @@ void HeadInFront(cairo_t* cr, const Head& h) {
 void Ink(cairo_t* cr, Rgb fill) {
   SetColour(cr, fill);
   cairo_fill_preserve(cr);
+  // Light from the upper left: the far side of every shape falls into a little shadow.
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  const double size = std::hypot(x1 - x0, y1 - y0);
+  if (size > 6) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(shade, 0.45, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.05, 0.1, 0.2);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+  }
+  // Large shapes get a firmer outline than small details.
   SetColour(cr, kInk);
-  cairo_set_line_width(cr, OnePixel(cr));
+  cairo_set_line_width(cr, OnePixel(cr) * std::clamp(0.6 + size / 70, 0.7, 1.4));
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
 }
@@ -142,9 +334,14 @@ void DrawPerson(cairo_t* cr, const Person& p) {
     Ink(cr, p.sleeves);
   }
   HairBehind(cr, p.head);
-  for (int i = 0; i < 2; ++i)
-    Limb(cr, {{p.hip.x + (i == 0 ? -2 : 2), p.hip.y}, p.knees[i], p.feet[i]}, p.limb * 1.2, p.legs);
-  if (p.hemY > 0) {
+  // Shin, then thigh over it, so the knee shows as a joint.
+  for (int i = 0; i < 2; ++i) {
+    Limb(cr, {p.knees[i], p.feet[i]}, p.limb * 1.05, p.legs);
+    Limb(cr, {{p.hip.x + (i == 0 ? -2 : 2), p.hip.y}, p.knees[i]}, p.limb * 1.25, p.legs);
+  }
+  if (p.hemY > 0 && p.lapY > 0) {
+    Lap(cr, p, ls, rs);
+  } else if (p.hemY > 0) {
     const double hx = p.hip.x + p.hemShift;
     cairo_move_to(cr, ls.x, ls.y);
     cairo_curve_to(cr, ls.x - 1, p.hip.y, hx - p.hemHalf, p.hemY - 8, hx - p.hemHalf, p.hemY);
@@ -160,11 +357,15 @@ void DrawPerson(cairo_t* cr, const Person& p) {
          {p.hip.x + p.waist, p.hip.y},
          {p.hip.x - p.waist, p.hip.y}},
         p.robe);
-  Limb(cr, {ls, p.elbows[0], p.hands[0]}, p.limb, p.sleeves);
-  Limb(cr, {rs, p.elbows[1], p.hands[1]}, p.limb, p.sleeves);
-  for (const Pt& hand : p.hands) {
-    cairo_arc(cr, hand.x, hand.y, p.limb * 0.6, 0, 2 * kPi);
-    Ink(cr, p.head.skin);
+  // Forearm, then upper arm over it: the elbow shows.
+  for (int i = 0; i < 2; ++i) {
+    Limb(cr, {p.elbows[i], p.hands[i]}, p.limb * 0.88, p.sleeves);
+    Limb(cr, {i == 0 ? ls : rs, p.elbows[i]}, p.limb, p.sleeves);
+    // The thumb on the side of the hand nearer the body's centre line.
+    const double toward = p.hands[i].x < p.neck.x ? 1 : -1;
+    const double a = std::atan2(p.hands[i].y - p.elbows[i].y, p.hands[i].x - p.elbows[i].x);
+    Hand(cr, p.elbows[i], p.hands[i], p.limb * 1.05, p.head.skin,
+         std::cos(a) >= 0 ? toward : -toward);
   }
   HeadInFront(cr, p.head);
 }

@@ -13,7 +13,8 @@ struct Pt {
   double x, y;
 };
 
-// Fills the current path and outlines it in ink one device pixel wide, whatever the scale.
+// Fills the current path and outlines it in ink one pixel of the 1:1 picture wide, whatever the
+// scale it is drawn at.
 void Ink(cairo_t* cr, Rgb fill);
 // An ink-outlined stroke with round ends through the points: limbs, staves, tails.
 void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width, Rgb colour);
@@ -21,6 +22,8 @@ void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width, Rgb colou
 void Shape(cairo_t* cr, std::initializer_list<Pt> points, Rgb fill);
 
 enum class Hair { Short, Long, Bald, Hood, Curls };
+// What the face shows: brows and mouth.
+enum class Mood { Calm, Smile, Stern, Sorrow, Wonder };
 
 struct Head {
   Pt centre;
@@ -31,8 +34,13 @@ struct Head {
   double facing = 0; // -1 looks to the left, 1 to the right
   Rgb skin = kSkin;
   double beardLength = 1.6; // below the head's centre, in radii
+  Mood mood = Mood::Calm;
+  bool skull = false;      // sockets and teeth for a face
+  bool fromBehind = false; // the back of the head, tonsured
 };
 void DrawHead(cairo_t* cr, const Head& head);
+// The face alone, on whatever round the head is: brows, eyes, nose, mouth.
+void DrawFeatures(cairo_t* cr, const Head& head);
 
 // Index 0 of each pair is on the viewer's left.
 struct Person {
@@ -49,6 +57,7 @@ struct Person {
   double hemY = 0; // a gown down to this line hides the legs; 0 for none
   double hemHalf = 10;
   double hemShift = 0; // the hem's centre to the right of the hip
+  double lapY = 0;     // seated face on: the knees' line under the gown; 0 for standing
   bool cloak = false;  // a cloak behind the figure in the sleeves' colour
 };
 void DrawPerson(cairo_t* cr, const Person& person);

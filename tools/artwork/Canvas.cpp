@@ -8,9 +8,11 @@ namespace artwork {
 
 Canvas::Canvas(int width, int height, int scale)
     : width_(width * scale), height_(height * scale),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
-      cr_(cairo_create(surface_)) {
-  cairo_scale(cr_, scale, scale);
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)), cr_(nullptr) {
+  // A device scale rather than a scaled matrix: a line "one pixel" wide is one pixel of the 1:1
+  // picture at either size, and text is hinted to the pixels it lands on.
+  cairo_surface_set_device_scale(surface_, scale, scale);
+  cr_ = cairo_create(surface_);
 }
 
 Canvas::Canvas(int width, int height, Rgb ground, int scale) : Canvas(width, height, scale) {

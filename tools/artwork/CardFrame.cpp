@@ -1,14 +1,32 @@
 // Pixel-aligned lines (x.5 coordinates) so the frame is crisp after quantising.
 #include "tools/artwork/CardFrame.h"
 
+#include "deck/Catalogue.h"
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/SuitSymbols.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace artwork {
 namespace {
 
 // The one type of every name and numeral on the faces.
 constexpr Font kNameType{"DejaVu Serif Condensed", true, 11, 11};
+constexpr double kCaptionTop = 170;
+constexpr Box kCaptionBox{8, kCaptionTop + 2, kCardWidth - 16, kCardHeight - 8 - kCaptionTop};
+
+// Measured once on a surface of its own, at 1:1, so both sizes of a face use the same size.
+double NameSize() {
+  static const double size = [] {
+    Canvas scratch(kCardWidth, kCardHeight);
+    double fits = kNameType.size;
+    for (int i = 0; i < catalogue::kCardCount; ++i)
+      fits = std::min(fits, FittingLineSize(scratch.cr(), CaptionOf(i), kCaptionBox.w, kNameType));
+    return fits;
+  }();
+  return size;
+}
 
 void CornerJewel(cairo_t* cr, double cx, double cy, Rgb colour) {
   cairo_move_to(cr, cx, cy - 3);
@@ -38,8 +56,16 @@ void DrawFrame(cairo_t* cr, const Scheme& scheme) {
       CornerJewel(cr, x, y, kGold);
 }
 
+std::string CaptionOf(int cardIndex) {
+  std::string caption(catalogue::kCardNames[std::size_t(cardIndex)]);
+  if (cardIndex >= catalogue::kFirstMajor)
+    for (char& c : caption)
+      c = char(std::toupper(static_cast<unsigned char>(c)));
+  return caption;
+}
+
 void DrawCaptionBand(cairo_t* cr, std::string_view caption, const Scheme& scheme) {
-  constexpr double top = 170;
+  constexpr double top = kCaptionTop;
   SetColour(cr, scheme.main);
   cairo_rectangle(cr, 6, top, kCardWidth - 12, kCardHeight - 6 - top);
   cairo_fill(cr);
@@ -48,8 +74,8 @@ void DrawCaptionBand(cairo_t* cr, std::string_view caption, const Scheme& scheme
   cairo_move_to(cr, 6, top + 1.5);
   cairo_line_to(cr, kCardWidth - 6, top + 1.5);
   cairo_stroke(cr);
-  DrawShrunkLine(cr, caption, {8, top + 2, kCardWidth - 16, kCardHeight - 8 - top}, kNameType,
-                 kPaper);
+  const double size = NameSize();
+  DrawShrunkLine(cr, caption, kCaptionBox, {kNameType.family, kNameType.bold, size, size}, kPaper);
 }
 
 void DrawNumeralBand(cairo_t* cr, std::string_view numeral, const Scheme& scheme) {

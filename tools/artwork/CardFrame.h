@@ -5,6 +5,7 @@
 #include "tools/artwork/Text.h"
 
 #include <cairo.h>
+#include <string>
 #include <string_view>
 
 namespace artwork {
@@ -17,7 +18,12 @@ inline constexpr Box kFieldBox{7, 7, 106, 162};
 // Inside the frame, below the numeral band of a trump and above its caption band.
 inline constexpr Box kTrumpFieldBox{7, 25, 106, 144};
 
+// The name under a face as the catalogue spells it; a trump's in capitals, in the old manner.
+std::string CaptionOf(int cardIndex);
+
 void DrawFrame(cairo_t* cr, const Scheme& scheme);
+// Every caption in one size, the largest at which the longest of the deck still fits, so names
+// laid side by side in a spread match.
 void DrawCaptionBand(cairo_t* cr, std::string_view caption, const Scheme& scheme);
 void DrawNumeralBand(cairo_t* cr, std::string_view numeral, const Scheme& scheme);
 // A soft ground behind a figure or emblem, fading from the tint to paper.

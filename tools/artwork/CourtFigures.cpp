@@ -79,15 +79,23 @@ Person Enthroned(const CourtDress& d, Head head) {
   Person p = Dressed(d, head);
   p.neck = {head.centre.x, head.centre.y + 9};
   p.hip = {60, 104};
+  p.lapY = 114;
   p.hemY = 156;
-  p.hemHalf = 25;
-  Legs(p, {54, 130}, {54, 156}, {66, 130}, {66, 156});
+  p.hemHalf = 22;
+  Legs(p, {54, 114}, {54, 159}, {66, 114}, {66, 159});
   return p;
 }
 
+// The seat at the height of the hips, its arms either side, its block down to the floor.
 void Seat(cairo_t* cr, Rgb stone) {
-  RoundedRect(cr, 24, 104, 72, 30, 4);
-  Ink(cr, Mix(stone, kInk, 0.15));
+  cairo_rectangle(cr, 30, 110, 60, 52);
+  Ink(cr, Mix(stone, kInk, 0.25));
+  RoundedRect(cr, 26, 100, 68, 12, 3);
+  Ink(cr, Mix(stone, kInk, 0.1));
+  for (const double x : {22.0, 86.0}) {
+    RoundedRect(cr, x, 86, 12, 30, 3);
+    Ink(cr, Mix(stone, kInk, 0.18));
+  }
 }
 
 // Mirrors the drawing about the card's centre line while it lives.
@@ -185,7 +193,7 @@ void DrawPage(cairo_t* cr, int suit, const CourtDress& d) {
   default: // the sword raised over the shoulder, in a stride against the wind
     p.head.facing = -0.6;
     p.hip = {62, 100};
-    Arms(p, {48, 82}, {66, 72}, {80, 82}, {70, 72});
+    Arms(p, {50, 86}, {72, 80}, {84, 90}, {76, 78});
     Legs(p, {50, 130}, {40, 158}, {72, 132}, {80, 158});
     break;
   }
@@ -213,7 +221,8 @@ void DrawPage(cairo_t* cr, int suit, const CourtDress& d) {
     DrawPentacle(cr, 73, 62, 22);
     return;
   default:
-    HeldSymbol(cr, suit, {82, 46}, 58, 0.6);
+    // Held by the grip, the guard well clear of the face.
+    HeldSymbol(cr, suit, {83, 64.5}, 52, 0.55);
     return;
   }
 }
@@ -316,8 +325,8 @@ void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
     p.head.facing = 0.5;
     Arms(p, {54, 94}, {62, 104}, {58, 98}, {72, 104});
     break;
-  default: // the sword raised upright, the other hand held out
-    Arms(p, {56, 88}, {68, 80}, {64, 96}, {86, 86});
+  default: // the sword raised upright before her, clear of her face, the other hand in her lap
+    Arms(p, {56, 92}, {70, 100}, {66, 90}, {80, 80});
     break;
   }
   DrawPerson(cr, p);
@@ -335,7 +344,7 @@ void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
     Ink(cr, {190, 180, 170});
     return;
   default:
-    HeldSymbol(cr, suit, {68, 52}, 56, 0);
+    HeldSymbol(cr, suit, {80, 61.5}, 56, 0);
     return;
   }
 }

@@ -2,6 +2,7 @@
 #include "tools/artwork/Faces.h"
 
 #include "deck/Catalogue.h"
+#include "tools/artwork/CardFrame.h"
 #include "tools/artwork/CourtCards.h"
 #include "tools/artwork/MajorCards.h"
 #include "tools/artwork/MinorCards.h"
@@ -9,7 +10,7 @@
 namespace artwork {
 
 Image DrawFace(int cardIndex, int scale) {
-  const std::string_view name = catalogue::kCardNames[std::size_t(cardIndex)];
+  const std::string name = CaptionOf(cardIndex);
   if (cardIndex >= catalogue::kFirstMajor)
     return DrawMajorCard(cardIndex - catalogue::kFirstMajor, name, scale);
   const int suit = cardIndex / 14, place = cardIndex % 14;

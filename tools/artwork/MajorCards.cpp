@@ -1,11 +1,9 @@
-// Trump names are set in capitals, in the old manner, from the catalogue's own spelling.
+// A trump: its scene in the field between the numeral above and the name below.
 #include "tools/artwork/MajorCards.h"
 
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/CardFrame.h"
 #include "tools/artwork/MajorScenes.h"
-
-#include <cctype>
 
 namespace artwork {
 
@@ -30,10 +28,7 @@ Image DrawMajorCard(int trump, std::string_view name, int scale) {
   SceneOf(trump)(cr);
   cairo_restore(cr);
   DrawNumeralBand(cr, RomanNumeral(trump), kTrumpScheme);
-  std::string caption(name);
-  for (char& c : caption)
-    c = char(std::toupper(static_cast<unsigned char>(c)));
-  DrawCaptionBand(cr, caption, kTrumpScheme);
+  DrawCaptionBand(cr, name, kTrumpScheme);
   return canvas.ToImage();
 }
 

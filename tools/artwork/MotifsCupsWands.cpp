@@ -69,24 +69,46 @@ void DrawCupsMotif(cairo_t* cr, int rank) {
     }
     DrawHead(cr, {{60, 143}, 4, {176, 100, 36}, Hair::Bald, false, 0, {222, 168, 70}});
     return;
-  case 3: // the harvest: a gourd and grapes on the bank
-    Bank(cr, 24, 96);
-    EllipsePath(cr, 44, G - 4, 7, 5);
+  case 3: { // three maidens dancing, their arms raised together, the harvest at their feet
+    Bank(cr, 16, 104);
+    constexpr Rgb kGowns[] = {{230, 120, 60}, {250, 246, 236}, {210, 60, 70}};
+    for (int i = 0; i < 3; ++i) {
+      const double x = 38 + i * 22;
+      const double y = 167;
+      Person p = SmallFigure({x, y}, 26, kGowns[i], i == 1 ? Rgb{226, 180, 80} : Rgb{150, 80, 40});
+      p.head.style = Hair::Long;
+      p.head.mood = Mood::Smile;
+      p.head.facing = i == 0 ? 0.5 : i == 2 ? -0.5 : 0;
+      p.hemY = y;
+      p.hemHalf = 6;
+      Arms(p, {x - 7, y - 20}, {x - 9, y - 25}, {x + 7, y - 20}, {x + 9, y - 25});
+      DrawPerson(cr, p);
+    }
+    EllipsePath(cr, 22, G + 6, 5, 3.5);
     Ink(cr, {236, 140, 40});
-    for (int i = 0; i < 6; ++i) {
-      cairo_arc(cr, 72 + (i % 3) * 3.5 + (i / 3) * 1.7, G - 8 + (i / 3) * 3.2, 2, 0, 2 * kPi);
+    for (int i = 0; i < 5; ++i) {
+      cairo_arc(cr, 96 + (i % 3) * 3 + (i / 3) * 1.5, G + 3 + (i / 3) * 2.8, 1.7, 0, 2 * kPi);
       Ink(cr, {120, 60, 140});
     }
     return;
-  case 4: // a cup offered from a cloud, a tree on the bank
-    Bank(cr, 60, 126);
-    Limb(cr, {{96, G}, {96, G - 14}}, 2, kWood);
-    cairo_arc(cr, 96, G - 16, 7, 0, 2 * kPi);
+  }
+  case 4: { // seated under a tree, arms folded, unmoved by what is offered
+    Bank(cr, 30, 126);
+    Limb(cr, {{90, G}, {90, G - 16}}, 2.4, kWood);
+    cairo_arc(cr, 90, G - 19, 9, 0, 2 * kPi);
     Ink(cr, kLeaf);
-    Cloud(cr, 22, 150, 26);
-    Limb(cr, {{30, 150}, {44, 150}}, 2.4, kSkin);
-    DrawCup(cr, 46, 146, 12);
+    Person p = SmallFigure({70, 166}, 26, {60, 110, 170}, {110, 70, 40});
+    p.head.facing = -0.5;
+    p.head.mood = Mood::Stern;
+    p.hip = {72, 160};
+    Arms(p, {64, 152}, {74, 151}, {80, 152}, {68, 151});
+    Legs(p, {61, 158}, {60, 167}, {63, 160}, {64, 167});
+    DrawPerson(cr, p);
+    // The hand held out of a cloud, empty.
+    Cloud(cr, 26, 148, 24);
+    Limb(cr, {{32, 148}, {42, 148}}, 2.2, kSkin);
     return;
+  }
   case 5: { // the black-cloaked mourner, a bridge to the keep
     Bank(cr, -4, 60);
     Person p = SmallFigure({36, G}, 20, {30, 30, 36}, {30, 30, 36});
@@ -202,12 +224,15 @@ void DrawWandsMotif(cairo_t* cr, int rank) {
     }
     Limb(cr, {{56, 156}, {60, 160}, {64, 156}}, 1.4, {210, 50, 50});
     return;
-  case 7: { // holding the height against those below
-    Shape(cr, {{20, 172}, {30, 154}, {74, 152}, {84, 172}}, {170, 140, 100});
-    Person p = SmallFigure({52, 153}, 16, {60, 120, 70}, {150, 80, 40});
-    Arms(p, {46, 144}, {43, 139}, {58, 144}, {61, 140});
+  case 7: { // on the height, his staff held across him against those below
+    Shape(cr, {{10, 172}, {22, 160}, {70, 158}, {82, 172}}, {170, 140, 100});
+    Person p = SmallFigure({46, 164}, 26, {60, 120, 70}, {150, 80, 40});
+    p.head.facing = 0.6;
+    p.head.mood = Mood::Stern;
+    Arms(p, {39, 152}, {38, 156}, {53, 150}, {56, 146});
+    Legs(p, {42, 158}, {37, 164}, {50, 158}, {55, 164});
     DrawPerson(cr, p);
-    Staff(cr, {38, 134}, {68, 148});
+    Staff(cr, {30, 162}, {66, 140});
     return;
   }
   case 8: // open country and a river

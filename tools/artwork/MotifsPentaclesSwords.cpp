@@ -105,29 +105,48 @@ void DrawPentaclesMotif(cairo_t* cr, int rank) {
     Limb(cr, {{92, 138}, {98, G + 2}}, 1.4, kWood);
     Shape(cr, {{95, G}, {104, G - 1}, {103, G + 3}}, kSteel);
     return;
-  case 8: // the engraver's bench, mallet and chisel
-    cairo_rectangle(cr, 30, G - 8, 60, 6);
+  case 8: { // the engraver at his bench, mallet raised over the chisel
+    cairo_rectangle(cr, 26, G - 4, 48, 5);
     Ink(cr, kWood);
-    for (const double x : {34.0, 82.0})
-      Limb(cr, {{x, G - 2}, {x, G + 8}}, 2, kWood);
-    DrawPentacle(cr, 52, G - 13, 10);
-    Limb(cr, {{68, G - 10}, {76, G - 20}}, 1.2, kSteel);
-    Limb(cr, {{80, G - 18}, {84, G - 26}}, 1.6, kWood);
-    cairo_rectangle(cr, 79, G - 30, 9, 5);
+    for (const double x : {30.0, 70.0})
+      Limb(cr, {{x, G + 1}, {x, G + 10}}, 2, kWood);
+    const Pt feet{86, 167};
+    Person p = SmallFigure(feet, 28, {200, 80, 50}, {110, 70, 40});
+    p.head.facing = -0.8;
+    p.head.mood = Mood::Stern;
+    Arms(p, {78, 152}, {68, G - 6}, {94, 146}, {90, 139});
+    DrawPerson(cr, p);
+    Limb(cr, {{68, G - 6}, {64, G - 4}}, 1, kSteel);
+    Limb(cr, {{90, 139}, {84, 137}}, 1.2, kWood);
+    RoundedRect(cr, 80, 134, 5, 6, 1);
     Ink(cr, kWood);
     return;
-  case 9: // the falcon on her gloved hand, the grapes of the garden
-    Limb(cr, {{40, G}, {46, 150}, {56, 148}}, 3, {150, 70, 50});
-    EllipsePath(cr, 58, 142, 4, 6);
-    Ink(cr, {130, 100, 70});
-    cairo_arc(cr, 59, 136.5, 2.8, 0, 2 * kPi);
-    Ink(cr, {130, 100, 70});
-    Shape(cr, {{61, 136}, {64, 137.5}, {61, 138.5}}, kGold);
-    for (int i = 0; i < 6; ++i) {
-      cairo_arc(cr, 84 + (i % 3) * 3.5 + (i / 3) * 1.7, 144 + (i / 3) * 3.2, 2, 0, 2 * kPi);
-      Ink(cr, {120, 60, 140});
-    }
+  }
+  case 9: { // the lady in her vineyard, the falcon on her gloved hand
+    for (const double x : {18.0, 92.0, 102.0})
+      for (int i = 0; i < 6; ++i) {
+        cairo_arc(cr, x + (i % 3) * 3.2 + (i / 3) * 1.6, G - 8 + (i / 3) * 3, 1.8, 0, 2 * kPi);
+        Ink(cr, {120, 60, 140});
+      }
+    const double y = 167;
+    Person p = SmallFigure({56, y}, 28, {236, 190, 70}, {150, 80, 40});
+    p.head.facing = 0.7;
+    p.head.style = Hair::Long;
+    p.head.mood = Mood::Smile;
+    p.hemY = y;
+    p.hemHalf = 8;
+    Arms(p, {50, y - 13}, {52, y - 7}, {64, y - 16}, {68, y - 21});
+    DrawPerson(cr, p);
+    for (int i = 0; i < 4; ++i)
+      Flower(cr, {50.0 + i * 4, y - 6.0 + (i % 2) * 4}, 1.5, {200, 60, 40});
+    // The falcon, hooded, on her raised hand.
+    EllipsePath(cr, 69, y - 25, 2.4, 3.4);
+    Ink(cr, {120, 90, 60});
+    cairo_arc(cr, 69.5, y - 29, 1.8, 0, 2 * kPi);
+    Ink(cr, {200, 50, 50});
+    Shape(cr, {{71, y - 29.5}, {73, y - 28.5}, {71, y - 28}}, kGold);
     return;
+  }
   default: // the family's arch, their house and their dog
     Arch(cr, 36, 14, 136, {210, 200, 186});
     Masonry(cr, 70, G - 18, 30, 18, {236, 222, 196});
@@ -210,15 +229,30 @@ void DrawSwordsMotif(cairo_t* cr, int rank) {
     Tent(cr, 60, 10);
     Tent(cr, 90, 13);
     return;
-  case 8: { // bound and hoodwinked among the swords
-    Person p = SmallFigure({60, G}, 22, {200, 60, 60}, {120, 80, 40});
-    Arms(p, {56, G - 12}, {60, G - 10}, {64, G - 12}, {60, G - 10});
-    p.hemY = G;
-    p.hemHalf = 6;
+  case 8: { // bound and blindfolded among the swords, pools at her feet
+    for (const double x : {40.0, 82.0}) {
+      EllipsePath(cr, x, G + 4, 7, 1.6);
+      Ink(cr, {150, 180, 220});
+    }
+    const double feet = 167;
+    Person p = SmallFigure({60, feet}, 28, {200, 60, 60}, {120, 80, 40});
+    p.head.style = Hair::Long;
+    p.head.mood = Mood::Sorrow;
+    // The arms held to her sides by the cords, so no hand is free.
+    Arms(p, {54, feet - 14}, {55, feet - 8}, {66, feet - 14}, {65, feet - 8});
+    p.hemY = feet;
+    p.hemHalf = 7;
     DrawPerson(cr, p);
-    for (const double y : {G - 15, G - 10, G - 5})
-      Limb(cr, {{55, y}, {65, y}}, 1.2, {250, 250, 250});
-    Limb(cr, {{57, G - 20}, {63, G - 20}}, 1.6, {250, 250, 250});
+    const Pt head = p.head.centre;
+    cairo_rectangle(cr, head.x - p.head.r, head.y - p.head.r * 0.25, p.head.r * 2, p.head.r * 0.6);
+    Ink(cr, {250, 250, 246});
+    for (const double y : {feet - 16, feet - 9}) {
+      cairo_move_to(cr, 52, y + 1);
+      cairo_curve_to(cr, 56, y - 1, 64, y - 1, 68, y + 1);
+      SetColour(cr, {210, 180, 120});
+      cairo_set_line_width(cr, 1.1);
+      cairo_stroke(cr);
+    }
     return;
   }
   case 9: { // sitting up in bed, her face in her hands

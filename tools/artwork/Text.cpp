@@ -51,12 +51,18 @@ double DrawCentredLine(cairo_t* cr, std::string_view text, double cx, double bas
   return width;
 }
 
+double FittingLineSize(cairo_t* cr, std::string_view text, double width, const Font& font) {
+  const std::string s(text);
+  double size = font.size;
+  for (UseFont(cr, font, size); size > 1 && Width(cr, s) > width; UseFont(cr, font, size))
+    size -= 0.25;
+  return size;
+}
+
 void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour) {
   const std::string s(text);
-  double size = font.size;
-  for (UseFont(cr, font, size); size > 1 && Width(cr, s) > box.w; UseFont(cr, font, size))
-    size -= 0.25;
+  const double size = FittingLineSize(cr, text, box.w, font);
   // The baseline sits as it would for the first size, so shrunk names line up with the rest.
   UseFont(cr, font, font.size);
   cairo_font_extents_t fe;

@@ -23,6 +23,9 @@ struct Box {
 void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour);
 
+// The largest size, from font.size down in quarter points, at which one line fits the width.
+double FittingLineSize(cairo_t* cr, std::string_view text, double width, const Font& font);
+
 // One line centred in the box, set smaller until it fits: a name never breaks.
 void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour);

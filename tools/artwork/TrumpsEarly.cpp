@@ -166,24 +166,31 @@ void DrawEmpress(cairo_t* cr) {
   }
   cairo_rectangle(cr, 96, 40, 8, 110);
   Ink(cr, {190, 220, 246});
-  RoundedRect(cr, 32, 64, 52, 86, 8);
+  // The throne's high cushioned back, and its seat under her, heaped with cushions.
+  RoundedRect(cr, 32, 62, 52, 70, 8);
   Ink(cr, {190, 60, 64});
+  RoundedRect(cr, 26, 104, 64, 12, 4);
+  Ink(cr, {206, 84, 80});
+  cairo_rectangle(cr, 30, 114, 56, 36);
+  Ink(cr, {160, 50, 56});
   Person p;
   p.head = {{58, 66}, 7, {226, 180, 80}, Hair::Long};
+  p.head.mood = Mood::Smile;
   p.neck = {58, 74};
-  p.hip = {58, 108};
+  p.hip = {58, 106};
   p.shoulders = 9;
   p.waist = 7;
   p.robe = p.sleeves = kWhiteRobe;
-  p.hemY = 152;
-  p.hemHalf = 22;
-  Arms(p, {44, 94}, {41, 82}, {72, 94}, {70, 106});
-  Legs(p, {53, 140}, {53, 152}, {63, 140}, {63, 152});
+  p.lapY = 116;
+  p.hemY = 150;
+  p.hemHalf = 21;
+  Arms(p, {44, 94}, {41, 82}, {72, 96}, {72, 108});
+  Legs(p, {53, 116}, {53, 153}, {63, 116}, {63, 153});
   DrawPerson(cr, p);
-  for (int i = 0; i < 10; ++i) {
-    cairo_arc(cr, 48 + (i % 3) * 10 + (i / 3 % 2) * 5, 88 + (i / 3) * 14, 2, 0, 2 * kPi);
-    Ink(cr, {210, 70, 60});
-  }
+  // The pomegranates on her gown.
+  for (const Pt& f : {Pt{52, 86}, Pt{64, 86}, Pt{58, 96}, Pt{46, 112}, Pt{58, 114}, Pt{70, 112},
+                      Pt{50, 128}, Pt{64, 130}, Pt{56, 142}})
+    Flower(cr, f, 2.4, {210, 70, 60});
   for (int i = 0; i < 12; ++i) {
     const double a = kPi * (1.05 + i * 0.9 / 11);
     StarPath(cr, 58 + 13 * std::cos(a), 66 + 14 * std::sin(a), 2.6, 1.1);
@@ -237,10 +244,15 @@ void DrawEmperor(cairo_t* cr) {
   p.robe = p.sleeves = {190, 44, 40};
   p.legs = kSteel;
   p.limb = 4;
-  p.hemY = 130;
-  p.hemHalf = 18;
+  // Seated, the robe over his knees and his armoured shins below it.
+  p.head.mood = Mood::Stern;
+  p.lapY = 118;
+  p.hemY = 134;
+  p.hemHalf = 19;
   Arms(p, {45, 100}, {44, 90}, {75, 100}, {78, 106});
-  Legs(p, {53, 128}, {52, 158}, {67, 128}, {68, 158});
+  Legs(p, {52, 118}, {51, 158}, {68, 118}, {69, 158});
+  cairo_rectangle(cr, 26, 108, 68, 10);
+  Ink(cr, {196, 190, 180});
   DrawPerson(cr, p);
   Crown(cr, p.head.centre, 7, {200, 40, 40});
   // The ankh sceptre and the orb.
@@ -270,12 +282,22 @@ void DrawHierophant(cairo_t* cr) {
   p.shoulders = 9;
   p.waist = 7;
   p.robe = p.sleeves = {180, 40, 40};
+  p.lapY = 112;
   p.hemY = 138;
   p.hemHalf = 20;
   Arms(p, {45, 80}, {45, 66}, {74, 90}, {77, 84});
-  Legs(p, {55, 128}, {55, 138}, {65, 128}, {65, 138});
+  Legs(p, {55, 112}, {55, 140}, {65, 112}, {65, 140});
+  // His throne between the pillars, its seat at his hips.
+  cairo_rectangle(cr, 30, 58, 60, 50);
+  Ink(cr, {120, 110, 104});
+  RoundedRect(cr, 30, 100, 60, 10, 3);
+  Ink(cr, {170, 160, 150});
+  for (const double x : {26.0, 82.0}) {
+    RoundedRect(cr, x, 86, 12, 22, 3);
+    Ink(cr, {150, 142, 134});
+  }
   DrawPerson(cr, p);
-  cairo_rectangle(cr, 57, 76, 6, 62);
+  cairo_rectangle(cr, 57, 76, 4, 28);
   Ink(cr, kWhiteRobe);
   // The triple crown and the triple cross.
   cairo_move_to(cr, 53, 55);
@@ -294,20 +316,27 @@ void DrawHierophant(cairo_t* cr) {
     cairo_arc(cr, 60 - s * 10, 149, 2.6, 0, 2 * kPi);
     Ink(cr, kGold);
   }
+  // The two ministers kneeling before him, seen from behind, tonsured, their robes one of roses
+  // and one of lilies.
   const Rgb robes[] = {{200, 60, 60}, {236, 232, 220}};
   for (int i = 0; i < 2; ++i) {
-    const double x = i == 0 ? 32 : 88;
-    cairo_move_to(cr, x - 14, 172);
-    cairo_curve_to(cr, x - 14, 152, x - 8, 146, x, 146);
-    cairo_curve_to(cr, x + 8, 146, x + 14, 152, x + 14, 172);
-    cairo_close_path(cr);
-    Ink(cr, robes[i]);
+    const double x = i == 0 ? 30 : 90, lean = i == 0 ? 1 : -1;
+    Person m;
+    m.head = {{x + lean * 2, 142}, 5, {120, 80, 50}, Hair::Short};
+    m.head.fromBehind = true;
+    m.neck = {x + lean, 148};
+    m.hip = {x, 162};
+    m.shoulders = 7;
+    m.waist = 6;
+    m.robe = m.sleeves = robes[i];
+    m.limb = 3.4;
+    m.hemY = 172;
+    m.hemHalf = 12;
+    Arms(m, {x - 8, 156}, {x - 5 + lean * 6, 152}, {x + 8, 156}, {x + 5 + lean * 6, 152});
+    Legs(m, {x - 4, 170}, {x - 4, 172}, {x + 4, 170}, {x + 4, 172});
+    DrawPerson(cr, m);
     for (int k = 0; k < 3; ++k)
-      Flower(cr, {x - 7 + k * 7, 160.0 + (k % 2) * 5}, 2.4, robes[1 - i]);
-    cairo_arc(cr, x, 142, 5, 0, 2 * kPi);
-    Ink(cr, {120, 80, 50});
-    cairo_arc(cr, x, 141, 2.5, 0, 2 * kPi);
-    Ink(cr, kSkin);
+      Flower(cr, {x - 6 + k * 6, 160.0 + (k % 2) * 6}, 2.2, robes[1 - i]);
   }
 }
 

@@ -45,6 +45,24 @@ void Falling(cairo_t* cr, Pt centre, double lean, Rgb robe, bool crowned) {
   cairo_restore(cr);
 }
 
+// The ibis perched on the tree: white, long-legged, its long beak curved down.
+void Ibis(cairo_t* cr, Pt at) {
+  Limb(cr, {{at.x + 1, at.y + 4}, {at.x + 1, at.y + 9}}, 0.5, {40, 40, 40});
+  Limb(cr, {{at.x + 3, at.y + 4}, {at.x + 3.5, at.y + 9}}, 0.5, {40, 40, 40});
+  EllipsePath(cr, at.x + 2, at.y + 2, 4.5, 2.8);
+  Ink(cr, {250, 246, 240});
+  Shape(cr, {{at.x + 4, at.y + 1}, {at.x + 9, at.y + 3}, {at.x + 5, at.y + 3.6}}, {40, 40, 46});
+  Limb(cr, {{at.x - 1, at.y + 1}, {at.x - 3, at.y - 3}, {at.x - 3, at.y - 6}}, 1.2,
+       {250, 246, 240});
+  cairo_arc(cr, at.x - 3, at.y - 6.5, 1.5, 0, 2 * kPi);
+  Ink(cr, {250, 246, 240});
+  cairo_move_to(cr, at.x - 4.2, at.y - 6.5);
+  cairo_curve_to(cr, at.x - 7, at.y - 6.5, at.x - 8.5, at.y - 4, at.x - 9, at.y - 2);
+  SetColour(cr, {40, 40, 46});
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+}
+
 void Kneeling(cairo_t* cr, Pt head, Rgb hair, Rgb robe, bool child) {
   Person p;
   const double s = child ? 0.75 : 1;
@@ -112,13 +130,18 @@ void DrawDevil(cairo_t* cr) {
   DrawPerson(cr, d);
   for (const double s : {-1.0, 1.0})
     Limb(cr, {{60 + s * 5, 50}, {60 + s * 11, 44}, {60 + s * 10, 36}}, 2.2, {230, 220, 200});
-  // The pentagram on his brow, one point down.
-  cairo_save(cr);
-  cairo_translate(cr, 60, 47);
-  cairo_rotate(cr, std::numbers::pi);
-  StarPath(cr, 0, 0, 3.2, 1.3);
-  cairo_restore(cr);
-  Ink(cr, {240, 230, 200});
+  // The pentagram over his brow between the horns, one point down, drawn in its five lines.
+  cairo_arc(cr, 60, 36, 7.5, 0, 2 * kPi);
+  SetColour(cr, {240, 230, 200});
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  for (int i = 0; i <= 5; ++i) {
+    const double a = kPi / 2 + i * 4 * kPi / 5;
+    const double x = 60 + 7 * std::cos(a), y = 36 + 7 * std::sin(a);
+    i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   // The inverted torch, the half cube he squats on, the ring of the chains.
   Limb(cr, {{80, 90}, {84, 112}}, 1.8, kWood);
   FillGlow(cr, 85, 116, 7, {255, 160, 40}, 0.9);
@@ -143,7 +166,19 @@ void DrawDevil(cairo_t* cr) {
     p.limb = 3;
     Arms(p, {x - 7, 140}, {x - 6, 150}, {x + 7, 140}, {x + 6, 150});
     Legs(p, {x - 3, 160}, {x - 4, 170}, {x + 3, 160}, {x + 4, 170});
+    // His tail ends in a flame, hers in a bunch of grapes.
     Limb(cr, {{x - s * 3, 150}, {x - s * 10, 156}, {x - s * 12, 150}}, 1.4, {200, 90, 50});
+    if (s < 0) {
+      cairo_move_to(cr, x + 12, 143);
+      cairo_curve_to(cr, x + 15, 146, x + 15, 150, x + 12, 151);
+      cairo_curve_to(cr, x + 9, 150, x + 9, 146, x + 12, 143);
+      Ink(cr, {250, 150, 40});
+    } else {
+      for (const Pt& g : {Pt{-1.6, 0}, Pt{1.6, 0}, Pt{0, 2.4}, Pt{-1.6, -2.2}, Pt{1.6, -2.2}}) {
+        cairo_arc(cr, x - 12 + g.x, 148 + g.y, 1.4, 0, 2 * kPi);
+        Ink(cr, {120, 60, 140});
+      }
+    }
     DrawPerson(cr, p);
     for (const double h : {-1.0, 1.0})
       Limb(cr, {{x + h * 2, 120}, {x + h * 4, 116}}, 1.2, {230, 220, 200});
@@ -161,19 +196,26 @@ void DrawDevil(cairo_t* cr) {
 void DrawTower(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x10101C, 0x2C2C44);
   Shape(cr, {{8, 172}, {22, 146}, {40, 138}, {80, 138}, {98, 146}, {112, 172}}, {110, 100, 90});
-  Masonry(cr, 44, 62, 32, 78, {176, 170, 160});
-  for (const Pt& w : {Pt{55, 74}, Pt{50, 100}, Pt{62, 116}}) {
+  // The tower, its battlements cracked where the bolt struck.
+  Masonry(cr, 44, 66, 32, 74, {176, 170, 160});
+  for (int i = 0; i < 4; ++i) {
+    cairo_rectangle(cr, 44 + i * 9, 60, 5, 7);
+    Ink(cr, {176, 170, 160});
+  }
+  Limb(cr, {{70, 62}, {64, 72}, {68, 80}, {61, 90}}, 0.8, {30, 26, 34});
+  for (const Pt& w : {Pt{55, 76}, Pt{50, 100}, Pt{62, 116}}) {
     cairo_rectangle(cr, w.x, w.y, 6, 9);
     Ink(cr, {250, 170, 40});
     Limb(cr, {{w.x + 3, w.y}, {w.x + 1, w.y - 6}}, 2.6, {246, 110, 30});
   }
-  // The crown struck off the top, the bolt, the falling flames.
+  // The crown of the tower knocked from its top, tipping over to the left.
   cairo_save(cr);
-  cairo_translate(cr, 82, 52);
-  cairo_rotate(cr, 0.6);
-  Crown(cr, {0, 10}, 10, {200, 40, 40});
+  cairo_translate(cr, 55, 55);
+  cairo_rotate(cr, -0.45);
+  Crown(cr, {0, 8}, 12, {200, 40, 40});
   cairo_restore(cr);
-  Shape(cr, {{112, 28}, {90, 46}, {98, 48}, {74, 64}, {92, 54}, {84, 52}, {108, 34}},
+  // The bolt from the sky, its point on the broken battlement.
+  Shape(cr, {{112, 26}, {90, 44}, {98, 46}, {72, 62}, {92, 52}, {84, 50}, {108, 32}},
         {252, 236, 120});
   for (const Pt& y : {Pt{24, 50}, Pt{34, 76}, Pt{96, 84}, Pt{20, 112}, Pt{102, 110}}) {
     Shape(cr, {{y.x, y.y - 4}, {y.x + 2, y.y}, {y.x, y.y + 3}, {y.x - 2, y.y}}, {250, 200, 60});
@@ -184,35 +226,37 @@ void DrawTower(cairo_t* cr) {
 
 void DrawStar(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x1E3A78, 0x7498C8);
+  // The tree and its bird first, so no star falls behind them.
+  Hill(cr, 78, 140, 120, 96, {130, 176, 96});
+  Limb(cr, {{104, 118}, {103, 96}}, 1.8, kWood);
+  cairo_arc(cr, 103, 92, 7, 0, 2 * kPi);
+  Ink(cr, {70, 140, 60});
+  Ibis(cr, {100, 82});
+  // The great star, and the seven about it, all in the open sky.
   StarPath(cr, 60, 46, 16, 6, 8);
   Ink(cr, {252, 224, 80});
-  for (int i = 0; i < 7; ++i) {
-    const double a = kPi * (0.9 + i * 1.2 / 6);
-    StarPath(cr, 60 + 38 * std::cos(a) * 1.1, 78 + 40 * std::sin(a), 4, 1.6, 8);
+  for (const Pt& star :
+       {Pt{22, 36}, Pt{98, 36}, Pt{15, 58}, Pt{105, 56}, Pt{24, 80}, Pt{82, 72}, Pt{40, 66}}) {
+    StarPath(cr, star.x, star.y, 4, 1.6, 8);
     Ink(cr, {250, 250, 246});
   }
-  Hill(cr, 78, 140, 120, 96, {130, 176, 96});
-  Limb(cr, {{100, 116}, {100, 96}}, 1.6, kWood);
-  cairo_arc(cr, 100, 94, 6, 0, 2 * kPi);
-  Ink(cr, {70, 140, 60});
-  Limb(cr, {{100, 90}, {103, 84}, {107, 85}}, 1.2, {230, 90, 60});
   Ground(cr, 130, {120, 170, 90});
   Water(cr, 60, 122, 136, 172);
   Person p;
-  p.head = {{52, 96}, 5.5, {236, 200, 100}, Hair::Long};
+  p.head = {{50, 98}, 5.5, {236, 200, 100}, Hair::Long};
   p.head.facing = 0.4;
-  p.neck = {52, 102};
-  p.hip = {54, 124};
+  p.neck = {50, 104};
+  p.hip = {52, 128};
   p.shoulders = 6;
   p.waist = 5;
   p.robe = p.sleeves = p.legs = kSkin;
   p.limb = 3;
-  Arms(p, {42, 112}, {36, 120}, {64, 112}, {70, 122});
-  // Kneeling on the bank, the other foot in the pool.
-  Legs(p, {48, 140}, {36, 142}, {66, 128}, {68, 146});
+  Arms(p, {40, 116}, {34, 124}, {62, 116}, {70, 126});
+  // Down on one knee on the bank, the other foot in the pool.
+  Legs(p, {44, 152}, {30, 153}, {66, 126}, {68, 150});
   DrawPerson(cr, p);
   for (const auto& [hand, tilt, spill] :
-       {std::tuple{Pt{34, 122}, -1.4, Pt{26, 140}}, {Pt{72, 124}, 1.4, Pt{80, 144}}}) {
+       {std::tuple{Pt{32, 126}, -1.4, Pt{24, 150}}, {Pt{72, 128}, 1.4, Pt{80, 150}}}) {
     Limb(cr, {hand, {(hand.x + spill.x) / 2, hand.y + 4}, spill}, 1.6, {170, 214, 246});
     Goblet(cr, hand, tilt);
   }
@@ -220,18 +264,43 @@ void DrawStar(cairo_t* cr) {
 
 void DrawMoon(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x1E2450, 0x6A6C9A);
+  // The full moon with the crescent in it, and her face looking down, eyes closed.
   Sun(cr, {60, 50}, 13, false);
   cairo_arc(cr, 60, 50, 13, 0, 2 * kPi);
-  Ink(cr, {230, 230, 210});
-  cairo_arc(cr, 64, 50, 11, 0, 2 * kPi);
   Ink(cr, {250, 230, 120});
-  for (const Pt& d : {Pt{40, 76}, Pt{52, 84}, Pt{68, 80}, Pt{80, 72}, Pt{60, 94}})
-    Shape(cr, {{d.x, d.y - 3}, {d.x + 1.5, d.y + 1}, {d.x - 1.5, d.y + 1}}, {250, 210, 80});
+  Crescent(cr, {60, 50}, 12.2, {64, 48}, 11, {232, 226, 200});
+  Head moon{{63, 50}, 9, {0, 0, 0}, Hair::Bald};
+  moon.skin = {250, 230, 120};
+  moon.facing = -0.3;
+  moon.mood = Mood::Sorrow;
+  DrawFeatures(cr, moon);
+  SetColour(cr, {250, 230, 120});
+  for (const double side : {-1.0, 1.0}) {
+    EllipsePath(cr, 63 + (side * 0.36 - 0.075) * 9, 50.9, 2.2, 1.6);
+    cairo_fill(cr);
+  }
+  SetColour(cr, kGoldDark);
+  cairo_set_line_width(cr, 0.6);
+  for (const double side : {-1.0, 1.0}) {
+    const double ex = 63 + (side * 0.36 - 0.075) * 9;
+    cairo_arc(cr, ex, 50.2, 1.6, 0.15 * kPi, 0.85 * kPi);
+    cairo_stroke(cr);
+  }
   Hill(cr, 20, 100, 118, 84, {110, 130, 180}, false);
   for (const double x : {10.0, 94.0}) {
     Masonry(cr, x, 82, 16, 48, {180, 176, 170});
     cairo_rectangle(cr, x + 6, 88, 4, 7);
     Ink(cr, {250, 220, 120});
+  }
+  // The fifteen drops falling from her, in three rows.
+  for (const Pt& d : {Pt{30, 68}, Pt{40, 70}, Pt{80, 70}, Pt{90, 68}, Pt{28, 78}, Pt{38, 80},
+                      Pt{48, 74}, Pt{60, 76}, Pt{72, 74}, Pt{82, 80}, Pt{92, 78}, Pt{44, 86},
+                      Pt{54, 84}, Pt{66, 84}, Pt{76, 86}}) {
+    cairo_move_to(cr, d.x, d.y - 3);
+    cairo_curve_to(cr, d.x + 0.5, d.y - 1, d.x + 1.6, d.y, d.x + 1.6, d.y + 1);
+    cairo_arc(cr, d.x, d.y + 1, 1.6, 0, kPi);
+    cairo_curve_to(cr, d.x - 1.6, d.y, d.x - 0.5, d.y - 1, d.x, d.y - 3);
+    Ink(cr, {250, 210, 80});
   }
   Ground(cr, 128, {110, 150, 90});
   Limb(cr, {{60, 150}, {66, 138}, {56, 126}, {62, 114}}, 3, {220, 190, 120});
@@ -250,7 +319,10 @@ void DrawMoon(cairo_t* cr) {
 
 void DrawSun(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x86BCE8, 0xD6EAF6);
-  Sun(cr, {60, 52}, 15, true);
+  Sun(cr, {60, 52}, 15, false);
+  Head face{{60, 52}, 14, {0, 0, 0}, Hair::Bald};
+  face.skin = {252, 214, 70};
+  DrawFeatures(cr, face);
   Masonry(cr, -2, 110, 124, 18, {180, 170, 156});
   for (const double x : {18.0, 44.0, 76.0, 102.0}) {
     Limb(cr, {{x, 112}, {x, 100}}, 1.2, kLeaf);
@@ -272,8 +344,17 @@ void DrawSun(cairo_t* cr) {
        {seat.x + 11, seat.y - 8});
   Legs(child, horse.Local(4, 0), horse.Local(4, 8), horse.Local(4, 0), horse.Local(4, 8));
   DrawPerson(cr, child);
-  for (int i = 0; i < 5; ++i)
-    Flower(cr, {seat.x - 4 + i * 2, seat.y - 24 - std::sin(i * kPi / 4) * 2}, 1.4, {250, 200, 40});
+  // His wreath of sunflowers over the curls, and the red feather rising from it.
+  const Pt h = child.head.centre;
+  Limb(cr, {{h.x + 1, h.y - 4}, {h.x + 5, h.y - 12}, {h.x + 11, h.y - 15}}, 1.8, {210, 40, 40});
+  cairo_arc(cr, h.x, h.y - 2.4, 4.6, kPi * 1.05, kPi * 1.95);
+  SetColour(cr, kLeaf);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  for (int i = 0; i < 5; ++i) {
+    const double a = kPi * (1.1 + i * 0.2);
+    Flower(cr, {h.x + 4.6 * std::cos(a), h.y - 2.4 + 4.6 * std::sin(a)}, 1.5, {250, 200, 40});
+  }
   // The red banner streaming from his staff.
   const Pt hand = child.hands[0];
   Limb(cr, {hand, {hand.x - 4, hand.y - 30}}, 1.2, kWood);

@@ -83,8 +83,17 @@ void DrawStrength(cairo_t* cr) {
   Legs(p, {40, 140}, {40, 156}, {46, 140}, {46, 156});
   DrawPerson(cr, p);
   Lemniscate(cr, 38, 50, 7);
-  for (int i = 0; i < 5; ++i)
-    Flower(cr, {34.0 + i * 4, 102.0 + (i % 2)}, 2, {210, 60, 60});
+  // A wreath of flowers in her hair, and the chain of roses from her waist to the lion's neck.
+  for (int i = 0; i < 6; ++i) {
+    const double a = kPi * (1.05 + i * 0.18);
+    Flower(cr, {38.5 + 6.2 * std::cos(a), 64 + 5.2 * std::sin(a)}, 1.7, {220, 60, 70});
+  }
+  for (int i = 0; i <= 8; ++i) {
+    const double t = i / 8.0;
+    const Pt a{44, 104}, b{74, 116};
+    Flower(cr, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t + std::sin(t * kPi) * 7}, 2,
+           {210, 50, 60});
+  }
 }
 
 void DrawHermit(cairo_t* cr) {
@@ -118,37 +127,90 @@ void DrawHermit(cairo_t* cr) {
 
 void DrawWheel(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x6FA0D8, 0xB8D4EE);
-  const double cx = 60, cy = 100;
-  cairo_arc(cr, cx, cy, 27, 0, 2 * kPi);
+  const double cx = 60, cy = 106;
+  cairo_arc(cr, cx, cy, 28, 0, 2 * kPi);
   Ink(cr, {230, 150, 60});
-  cairo_arc(cr, cx, cy, 20, 0, 2 * kPi);
+  cairo_arc(cr, cx, cy, 21, 0, 2 * kPi);
   Ink(cr, {246, 206, 120});
+  cairo_arc(cr, cx, cy, 12.5, 0, 2 * kPi);
+  Ink(cr, {250, 226, 160});
   for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
+    const double a = i * kPi / 8 * 2 + kPi / 8;
     Limb(cr,
-         {{cx + 5 * std::cos(a), cy + 5 * std::sin(a)},
-          {cx + 20 * std::cos(a), cy + 20 * std::sin(a)}},
-         1.2, {200, 120, 40});
+         {{cx + 4 * std::cos(a), cy + 4 * std::sin(a)},
+          {cx + 21 * std::cos(a), cy + 21 * std::sin(a)}},
+         1.1, {200, 120, 40});
   }
-  cairo_arc(cr, cx, cy, 5, 0, 2 * kPi);
+  cairo_arc(cr, cx, cy, 4, 0, 2 * kPi);
   Ink(cr, kGold);
-  const char* letters[] = {"T", "A", "R", "O"};
-  for (int i = 0; i < 4; ++i) {
-    const double a = -kPi / 2 + i * kPi / 2;
-    DrawCentredLine(cr, letters[i], cx + 23.5 * std::cos(a), cy + 23.5 * std::sin(a) + 2.5,
-                    {"DejaVu Sans", true}, 6.5, kInk);
+  // On the rim T A R O at the quarters, the four Hebrew letters of the Name between them.
+  const char* letters[] = {"T", "\u05D9", "A", "\u05D4", "R", "\u05D5", "O", "\u05D4"};
+  for (int i = 0; i < 8; ++i) {
+    const double a = -kPi / 2 + i * kPi / 4;
+    DrawCentredLine(cr, letters[i], cx + 24.5 * std::cos(a), cy + 24.5 * std::sin(a) + 2.3,
+                    {"DejaVu Sans", true}, 6, kInk);
   }
-  // The serpent going down, the jackal-headed one rising, the sphinx with its sword on top.
-  Limb(cr, {{28, 66}, {24, 80}, {30, 94}, {24, 108}, {30, 122}}, 2.4, {236, 204, 60});
-  Shape(cr, {{26, 62}, {33, 64}, {28, 68}}, {236, 204, 60});
-  Limb(cr, {{92, 132}, {94, 116}, {90, 104}}, 5, {200, 70, 50});
-  Shape(cr, {{86, 104}, {90, 94}, {92, 98}, {98, 100}, {94, 106}}, {200, 70, 50});
-  DrawSphinx(cr, {60, 58}, 0.6, {60, 120, 190});
-  Limb(cr, {{68, 66}, {68, 48}}, 1.2, kSteel);
-  DrawCreature(cr, Creature::Angel, {20, 38}, 12);
-  DrawCreature(cr, Creature::Eagle, {100, 38}, 12);
-  DrawCreature(cr, Creature::Bull, {20, 156}, 12);
-  DrawCreature(cr, Creature::Lion, {100, 156}, 12);
+  // Inside, the signs of mercury, sulphur, water and salt.
+  SetColour(cr, {120, 60, 30});
+  cairo_set_line_width(cr, 0.6);
+  const Pt top{cx, cy - 8.5}, right{cx + 8.5, cy}, bottom{cx, cy + 8.5}, left{cx - 8.5, cy};
+  cairo_arc(cr, top.x, top.y - 0.6, 1.3, 0, 2 * kPi);
+  cairo_move_to(cr, top.x - 1.6, top.y - 3.4);
+  cairo_curve_to(cr, top.x - 1.2, top.y - 1.8, top.x + 1.2, top.y - 1.8, top.x + 1.6, top.y - 3.4);
+  cairo_move_to(cr, top.x, top.y + 0.7);
+  cairo_line_to(cr, top.x, top.y + 3.2);
+  cairo_move_to(cr, top.x - 1.2, top.y + 2);
+  cairo_line_to(cr, top.x + 1.2, top.y + 2);
+  cairo_move_to(cr, right.x - 1.8, right.y);
+  cairo_line_to(cr, right.x, right.y - 3);
+  cairo_line_to(cr, right.x + 1.8, right.y);
+  cairo_close_path(cr);
+  cairo_move_to(cr, right.x, right.y);
+  cairo_line_to(cr, right.x, right.y + 3);
+  cairo_move_to(cr, right.x - 1.3, right.y + 1.6);
+  cairo_line_to(cr, right.x + 1.3, right.y + 1.6);
+  for (const double dy : {-0.9, 0.9}) {
+    cairo_move_to(cr, bottom.x - 2.2, bottom.y + dy);
+    for (int k = 1; k <= 4; ++k)
+      cairo_line_to(cr, bottom.x - 2.2 + k * 1.1, bottom.y + dy + (k % 2 ? -0.8 : 0));
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, left.x, left.y, 1.8, 0, 2 * kPi);
+  cairo_move_to(cr, left.x - 1.8, left.y);
+  cairo_line_to(cr, left.x + 1.8, left.y);
+  cairo_stroke(cr);
+  // The serpent going down on the left, its head below.
+  Limb(cr, {{30, 70}, {24, 84}, {31, 98}, {23, 112}, {29, 126}}, 2.4, {236, 204, 60});
+  EllipsePath(cr, 30, 129, 3.2, 2.2);
+  Ink(cr, {236, 204, 60});
+  Limb(cr, {{33, 130}, {36, 131}}, 0.4, {200, 40, 40});
+  // The jackal-headed one rising on the right, red, his arms about the rim.
+  Person jackal;
+  jackal.head = {{96, 104}, 4.2, {170, 50, 40}, Hair::Bald};
+  jackal.head.skin = {196, 66, 50};
+  jackal.neck = {95, 109};
+  jackal.hip = {94, 128};
+  jackal.shoulders = 5;
+  jackal.robe = jackal.sleeves = jackal.legs = {196, 66, 50};
+  jackal.limb = 3;
+  Arms(jackal, {88, 114}, {84, 108}, {100, 118}, {92, 124});
+  Legs(jackal, {92, 140}, {94, 152}, {98, 140}, {100, 150});
+  DrawPerson(cr, jackal);
+  // His long snout and tall ears over the head.
+  Shape(cr, {{94, 101}, {86, 104}, {85, 106.5}, {95, 107}}, {196, 66, 50});
+  for (const double dx : {-1.5, 2.5})
+    Shape(cr, {{95 + dx - 1.6, 101}, {96 + dx, 92}, {97 + dx + 1.2, 101}}, {176, 56, 44});
+  SetColour(cr, kInk);
+  cairo_arc(cr, 93, 103.5, 0.55, 0, 2 * kPi);
+  cairo_fill(cr);
+  // The sphinx on top, its sword against its shoulder.
+  Limb(cr, {{71, 78}, {73, 46}}, 1.3, kSteel);
+  Limb(cr, {{68, 70}, {77, 69.5}}, 1.3, kGold);
+  DrawSphinx(cr, {60, 57}, 1, {206, 170, 110});
+  DrawCreature(cr, Creature::Angel, {20, 38}, 12, true);
+  DrawCreature(cr, Creature::Eagle, {100, 38}, 12, true);
+  DrawCreature(cr, Creature::Bull, {20, 152}, 12, true);
+  DrawCreature(cr, Creature::Lion, {100, 152}, 12, true);
 }
 
 void DrawJustice(cairo_t* cr) {
@@ -158,9 +220,15 @@ void DrawJustice(cairo_t* cr) {
   Pillar(cr, 12, 34, 156, 12, {160, 156, 150});
   Pillar(cr, 96, 34, 156, 12, {160, 156, 150});
   Ground(cr, 154, {180, 176, 168});
-  // Her seat between the pillars.
-  RoundedRect(cr, 28, 104, 64, 34, 3);
-  Ink(cr, {200, 196, 188});
+  // Her seat between the pillars, its arms at her sides.
+  cairo_rectangle(cr, 30, 108, 60, 48);
+  Ink(cr, {180, 176, 168});
+  RoundedRect(cr, 26, 102, 68, 10, 3);
+  Ink(cr, {206, 202, 194});
+  for (const double x : {24.0, 84.0}) {
+    RoundedRect(cr, x, 88, 12, 26, 3);
+    Ink(cr, {196, 192, 184});
+  }
   Person p;
   p.head = {{60, 64}, 6.5, {110, 60, 40}};
   p.neck = {60, 71};
@@ -170,10 +238,11 @@ void DrawJustice(cairo_t* cr) {
   p.robe = {190, 44, 44};
   p.sleeves = {60, 120, 70};
   p.cloak = true;
-  p.hemY = 156;
-  p.hemHalf = 21;
+  p.lapY = 116;
+  p.hemY = 154;
+  p.hemHalf = 20;
   Arms(p, {45, 100}, {42, 90}, {75, 100}, {80, 92});
-  Legs(p, {55, 140}, {55, 154}, {65, 140}, {65, 154});
+  Legs(p, {55, 116}, {55, 157}, {65, 116}, {65, 157});
   DrawPerson(cr, p);
   Shape(cr, {{53, 58}, {53, 50}, {56, 53}, {60, 47}, {64, 53}, {67, 50}, {67, 58}}, kGold);
   DrawSword(cr, 42, 75, 44);
@@ -229,6 +298,10 @@ void DrawDeath(cairo_t* cr) {
   cairo_clip(cr);
   Sun(cr, {104, 118}, 5, false);
   cairo_restore(cr);
+  // A boat going down the river under its sail.
+  Shape(cr, {{10, 121}, {30, 121}, {27, 125}, {13, 125}}, {120, 80, 50});
+  Limb(cr, {{20, 121}, {20, 107}}, 0.6, kWood);
+  Shape(cr, {{20.5, 108}, {28, 119}, {20.5, 119}}, {246, 240, 226});
   Ground(cr, 128, {150, 150, 110});
   const Horse horse{{64, 112}, 1.2, -1, Gait::Walk, {246, 244, 238}, {190, 186, 176}, {60, 56, 60}};
   DrawHorse(cr, horse);
@@ -237,6 +310,7 @@ void DrawDeath(cairo_t* cr) {
   Person p;
   p.head = {{seat.x - 2, seat.y - 30}, 5.5, {40, 40, 46}, Hair::Bald};
   p.head.skin = {244, 240, 230};
+  p.head.skull = true;
   p.neck = {seat.x - 1, seat.y - 24};
   p.hip = seat;
   p.shoulders = 6;
@@ -254,6 +328,38 @@ void DrawDeath(cairo_t* cr) {
   Flower(cr, {seat.x + 25, 49}, 6, {250, 250, 250});
   Fallen(cr, {18, 152}, 32, {170, 40, 50});
   Crown(cr, {15, 148}, 4, {60, 120, 200});
+  // The maiden kneeling with her face turned away, the child kneeling and looking up at him.
+  Person m;
+  m.head = {{80, 146}, 4.2, {210, 160, 80}, Hair::Long};
+  m.head.facing = 0.8;
+  m.head.mood = Mood::Sorrow;
+  m.neck = {80, 151};
+  m.hip = {81, 162};
+  m.shoulders = 4.5;
+  m.waist = 4;
+  m.robe = m.sleeves = {236, 236, 240};
+  m.limb = 2.4;
+  m.hemY = 168;
+  m.hemHalf = 8;
+  Arms(m, {75, 157}, {77, 162}, {86, 157}, {85, 162});
+  Legs(m, {79, 166}, {79, 168}, {83, 166}, {83, 168});
+  DrawPerson(cr, m);
+  Person c;
+  c.head = {{64, 154}, 3.3, {226, 190, 100}, Hair::Curls};
+  c.head.facing = -0.6;
+  c.head.mood = Mood::Wonder;
+  c.neck = {64, 158};
+  c.hip = {65, 165};
+  c.shoulders = 3.2;
+  c.waist = 3;
+  c.robe = c.sleeves = {120, 160, 210};
+  c.limb = 2;
+  c.hemY = 169;
+  c.hemHalf = 5;
+  Arms(c, {60, 160}, {58, 156}, {68, 161}, {66, 157});
+  Legs(c, {64, 168}, {64, 169}, {67, 168}, {67, 169});
+  DrawPerson(cr, c);
+  Flower(cr, {57, 155}, 1.8, {250, 250, 250});
   // The bishop kneeling before him.
   Person b;
   b.head = {{98, 140}, 4.5, {236, 236, 236}, Hair::Bald};
