@@ -177,6 +177,7 @@ TEST_F(ResourcesTest, IconsAreTheFilesOfResIconsByteForByte) {
   namespace fs = std::filesystem;
   std::map<std::string, std::vector<std::uint8_t>> files;
   for (const auto& entry : fs::directory_iterator(QUORVEL_ICONS)) {
+    if (!entry.is_regular_file()) continue; // 2x/ holds the large set, embedded on its own
     std::ifstream in(entry.path(), std::ios::binary);
     files[entry.path().stem().string()] = {std::istreambuf_iterator<char>(in),
                                            std::istreambuf_iterator<char>()};
