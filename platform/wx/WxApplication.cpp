@@ -4,6 +4,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinApp.h"
 #include "platform/wx/InputMessages.h"
+#include "platform/wx/KeyboardLights.h"
 #include "platform/wx/PictureMarks.h"
 #include "platform/wx/PressWatch.h"
 #include "platform/wx/WxHost.h"
@@ -34,22 +35,9 @@ std::optional<MouseButton> PressedButton(wxEventType type) {
   return std::nullopt;
 }
 
-constexpr int kLightTickMs = 1000;
-
 } // namespace
 
 WxApplication::WxApplication(std::function<int()> program) : program_(std::move(program)) {
-  // Idle time comes once the events of the moment are done: after every key (a lock key's light
-  // with it), click, focus change or timer. A keyboard light can also change with no event to us
-  // (another program's key, a light set directly): a slow tick looks at them, and idle time comes
-  // only if one has changed.
-  lightTick_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-    if (host_) host_->ForgetScrollLock();
-    const unsigned lights = KeyboardLights();
-    if (lights == lights_) return;
-    lights_ = lights;
-    AfxOnIdle();
-  });
   Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
     AfxOnIdle();
     e.Skip();
@@ -92,9 +80,18 @@ int WxApplication::OnRun() {
   PressWatch presses(host);
   presses_ = &presses;
   lights_ = KeyboardLights();
-  lightTick_.Start(kLightTickMs);
+  // Idle time comes once the events of the moment are done: after every key (a lock key's light
+  // with it), click, focus change or timer. A light can also change with no event to us (another
+  // program's key, a light set directly): the watch tells of it, and idle time comes only if one
+  // has changed.
+  const LockLightWatch lightWatch([this] {
+    if (host_) host_->ForgetScrollLock();
+    const unsigned lights = KeyboardLights();
+    if (lights == lights_) return;
+    lights_ = lights;
+    AfxOnIdle();
+  });
   const int result = program_();
-  lightTick_.Stop();
   presses_ = nullptr;
   AfxSetHost(nullptr);
   host_ = nullptr;

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include <wx/app.h>
-#include <wx/timer.h>
 
 namespace platform::wx {
 
@@ -27,9 +26,8 @@ private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;
-  // Caps, Num and Scroll Lock's lights as bits, as the tick last saw them.
+  // Caps, Num and Scroll Lock's lights as bits, as last seen.
   unsigned KeyboardLights() const;
-  wxTimer lightTick_;
   unsigned lights_ = 0;
 };
 
