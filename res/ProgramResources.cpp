@@ -8,6 +8,7 @@ namespace res {
 const platform::ResourceSet& ProgramResources() {
   static const platform::ResourceSet set{
       .bitmaps = Bitmaps(),
+      .doubleBitmaps = twice::Bitmaps(),
       .icons = Icons(),
       .strings = Strings(),
       .menus = Menus(),

@@ -8,6 +8,9 @@
 namespace res {
 
 std::span<const platform::BitmapResource> Bitmaps(); // generated from res/pictures/
+namespace twice {
+std::span<const platform::BitmapResource> Bitmaps(); // generated from res/pictures/2x/
+}
 std::span<const platform::IconResource> Icons();
 std::span<const platform::StringResource> Strings();
 std::span<const platform::MenuResource> Menus();

@@ -1,9 +1,6 @@
 // CQuorvelView::DrawCard: one picture upright, turned a half turn, or turned onto the canvas.
 #include "view/QuorvelView.h"
 
-#include "platform/base/Resources.h"
-#include "view/CardCache.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -34,6 +31,7 @@ void BackToFront(const std::uint32_t* from, int count, std::uint32_t* to) {
 // The picture turned a half turn: each row, back to front, becomes the mirrored row.
 Surface HalfTurn(const Surface& picture) {
   Surface block(picture.width, picture.height, Surface::Unfilled{});
+  block.scale = picture.scale;
   const auto w = static_cast<std::size_t>(picture.width);
   for (int r = 0; r < picture.height; ++r)
     BackToFront(picture.pixels.data() + r * w, picture.width,
@@ -60,42 +58,51 @@ void Transfer(int x, int y, CBitmap& block, CDC& dc) {
   source.CreateCompatibleDC(&dc);
   CBitmap* previous = source.SelectObject(&block);
   const Surface& pixels = *block.GetSurface();
-  dc.BitBlt(x, y, pixels.width, pixels.height, &source, 0, 0, SRCCOPY);
+  dc.BitBlt(x, y, pixels.logicalWidth(), pixels.logicalHeight(), &source, 0, 0, SRCCOPY);
   source.SelectObject(previous);
 }
 
-// Draws the picture turned as asked, and gives back the block it drew.
-std::optional<Surface> Render(int x, int y, catalogue::BitmapId bitmap, CDC& dc, int transform) {
+// The block of the picture turned as asked, at the density of a screen of that scale.
+std::optional<Surface> Render(catalogue::BitmapId bitmap, int transform, double scale) {
   CBitmap picture;
   if (!picture.LoadBitmap(static_cast<UINT>(bitmap))) return {};
-  CBitmap block;
-  if (transform == CQuorvelView::Reversed) {
-    block = CBitmap(HalfTurn(*picture.GetSurface()));
-  } else if (transform == CQuorvelView::Crossing) {
-    if (!block.LoadBitmap(CQuorvelView::IDB_CROSSING_CANVAS)) return {};
-    QuarterTurnOnto(*picture.GetSurface(), *block.GetSurface());
-  } else {
-    block = std::move(picture);
-  }
-  Transfer(x, y, block, dc);
-  return std::move(*block.GetSurface());
+  const Surface& shown = *picture.PictureAt(scale);
+  if (transform == CQuorvelView::Reversed) return HalfTurn(shown);
+  if (transform != CQuorvelView::Crossing) return shown;
+  CBitmap canvas;
+  if (!canvas.LoadBitmap(CQuorvelView::IDB_CROSSING_CANVAS)) return {};
+  Surface block = *canvas.PictureAt(scale);
+  QuarterTurnOnto(shown, block);
+  return block;
+}
+
+CQuorvelView::CardTransform Known(CQuorvelView::CardTransform transform) {
+  return transform == CQuorvelView::Reversed || transform == CQuorvelView::Crossing
+             ? transform
+             : CQuorvelView::Upright;
 }
 
 } // namespace
+
 void CQuorvelView::DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC,
                             CardTransform transform) {
   if (!pDC) return;
-  if (transform != Reversed && transform != Crossing) transform = Upright;
-
-  // Drawing only ever happens on the user-interface thread, so one cache serves every view.
-  static CCardCache cache;
-  const auto picture = platform::AfxFindBitmap(bitmap);
-  const auto canvas = transform == Crossing ? platform::AfxFindBitmap(IDB_CROSSING_CANVAS)
-                                            : std::span<const std::uint8_t>{};
-  if (CBitmap* block = cache.Find(bitmap, transform, picture, canvas)) {
-    Transfer(x, y, *block, *pDC);
-    return;
+  if (auto block = Render(bitmap, Known(transform), pDC->GetDeviceScale())) {
+    CBitmap drawn(std::move(*block));
+    Transfer(x, y, drawn, *pDC);
   }
-  if (auto block = Render(x, y, bitmap, *pDC, transform))
-    cache.Store(bitmap, transform, picture, canvas, std::move(*block));
+}
+
+void CQuorvelView::DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC,
+                            CardTransform transform, CCardCache& cards) {
+  if (!pDC) return;
+  transform = Known(transform);
+  const double scale = pDC->GetDeviceScale();
+  CBitmap* block = cards.Find(bitmap, transform, scale);
+  if (!block) {
+    auto drawn = Render(bitmap, transform, scale);
+    if (!drawn) return;
+    block = &cards.Store(bitmap, transform, std::move(*drawn));
+  }
+  Transfer(x, y, *block, *pDC);
 }

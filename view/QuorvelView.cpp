@@ -114,7 +114,7 @@ std::vector<CQuorvelView::CardDraw> CQuorvelView::PaintOrder() const {
 
 void CQuorvelView::OnDraw(CDC* pDC) {
   for (const CardDraw& d : PaintOrder())
-    DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform);
+    DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, cards_);
 }
 
 BOOL CQuorvelView::OnPreparePrinting(CPrintInfo* pInfo) {

@@ -5,6 +5,7 @@
 #include "deck/Catalogue.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ScrollView.h"
+#include "view/CardCache.h"
 
 #include <array>
 #include <map>
@@ -40,7 +41,11 @@ public:
 
   // Draws the picture with its block's top-left corner at logical (x, y) of pDC. Any transform
   // but Reversed and Crossing draws upright; a number that names no picture draws nothing.
+  // The block is drawn at the density of pDC's surface, from the pictures for that density.
   static void DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC, CardTransform transform);
+  // The same, the block kept in cards for the next paint.
+  static void DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC, CardTransform transform,
+                       CCardCache& cards);
 
   // Added to kHomeScroll, element k gives the scroll target of position k + 2.
   std::array<int, kScrollTargets> scrollDeltaY;
@@ -102,4 +107,5 @@ private:
   std::string shownTip_;            // what the host was last told, to tell it changes only
   std::string shownDescription_;
   mutable std::map<catalogue::BitmapId, CSize> pictureSizes_;
+  CCardCache cards_; // what the last paints drew, on the screen and on paper
 };

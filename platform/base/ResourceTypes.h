@@ -112,6 +112,8 @@ struct VersionInfo {
 // Everything one executable carries.
 struct ResourceSet {
   std::span<const BitmapResource> bitmaps;
+  // The same pictures drawn at twice the size, under the same numbers; any may be missing.
+  std::span<const BitmapResource> doubleBitmaps;
   std::span<const IconResource> icons;
   std::span<const StringResource> strings;
   std::span<const MenuResource> menus;

@@ -8,6 +8,7 @@ namespace {
 
 const ResourceSet emptySet{};
 const ResourceSet* installed = nullptr;
+std::uint64_t pictureGeneration = 0;
 
 template <typename T, typename Match> const T* findIn(std::span<const T> items, Match match) {
   const auto it = std::find_if(items.begin(), items.end(), match);
@@ -22,6 +23,7 @@ template <typename T> const T* findById(std::span<const T> items, int id) {
 
 void AfxSetResourceSet(const ResourceSet* set) {
   installed = set;
+  AfxNotePicturesChanged();
 }
 const ResourceSet& AfxGetResourceSet() {
   return installed ? *installed : emptySet;
@@ -30,6 +32,18 @@ const ResourceSet& AfxGetResourceSet() {
 std::span<const std::uint8_t> AfxFindBitmap(int id) {
   const auto* found = findById(AfxGetResourceSet().bitmaps, id);
   return found ? found->bytes : std::span<const std::uint8_t>{};
+}
+
+std::span<const std::uint8_t> AfxFindDoubleBitmap(int id) {
+  const auto* found = findById(AfxGetResourceSet().doubleBitmaps, id);
+  return found ? found->bytes : std::span<const std::uint8_t>{};
+}
+
+std::uint64_t AfxGetPictureGeneration() {
+  return pictureGeneration;
+}
+void AfxNotePicturesChanged() {
+  ++pictureGeneration;
 }
 
 std::span<const std::uint8_t> AfxFindIcon(int id, int size) {
@@ -59,10 +73,10 @@ const DialogTemplate* AfxFindDialog(int id) {
 }
 
 ScopedResourceSet::ScopedResourceSet(const ResourceSet& set) : previous_(installed) {
-  installed = &set;
+  AfxSetResourceSet(&set);
 }
 ScopedResourceSet::~ScopedResourceSet() {
-  installed = previous_;
+  AfxSetResourceSet(previous_);
 }
 
 std::string AfxGetProductVersion() {

@@ -14,6 +14,7 @@ const ResourceSet& AfxGetResourceSet();
 
 // Each gives nothing (an empty span, nullptr or no value) for a number it does not hold.
 std::span<const std::uint8_t> AfxFindBitmap(int id);
+std::span<const std::uint8_t> AfxFindDoubleBitmap(int id);
 std::span<const std::uint8_t> AfxFindIcon(int id, int size);
 std::optional<std::string_view> AfxFindString(UINT id);
 const MenuResource* AfxFindMenu(int id);
@@ -22,6 +23,12 @@ const ToolBarResource* AfxFindToolBar(int id);
 const DialogTemplate* AfxFindDialog(int id);
 // The product version as dotted numbers ("1.0.0.1"); empty when the set has no version block.
 std::string AfxGetProductVersion();
+
+// A number that changes whenever a picture under some number may have changed: another set
+// installed, or pictures replaced (AfxNotePicturesChanged). What is kept of a picture is kept
+// with the number it was made at.
+std::uint64_t AfxGetPictureGeneration();
+void AfxNotePicturesChanged();
 
 // Puts a set in place for as long as this object lives (tests).
 class ScopedResourceSet {

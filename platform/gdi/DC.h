@@ -25,6 +25,10 @@ public:
   void AttachDevice(PaintDevice* device);
   // What the context draws on now, nullptr when nothing (or a device).
   Surface* GetSurface() const;
+  // Device pixels to a logical pixel of what it draws on (1 when nothing). Every coordinate
+  // and size the drawing calls take is logical: on a surface of scale 2 a logical pixel is two
+  // by two device pixels.
+  double GetDeviceScale() const;
 
   // Memory contexts only: makes the picture the surface and gives back what was selected
   // before, so it can be put back; nullptr (and no change) otherwise.
@@ -44,8 +48,10 @@ public:
   // Outside the surface nothing changes and the result is CLR_INVALID.
   COLORREF SetPixel(int x, int y, COLORREF crColor);
   COLORREF SetPixel(CPoint point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
-  // Copies a block pixel for pixel, unscaled, clipped by both surfaces; SRCCOPY only. A device
-  // is drawn on, never read.
+  // Copies a block, clipped by both surfaces; SRCCOPY only. Pixel for pixel where both have
+  // one density; a picture selected into a memory context is drawn from its picture at this
+  // context's density (CBitmap::PictureAt), any other surface resampled. A device is drawn on,
+  // never read.
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
   void FillSolidRect(const CRect& rect, COLORREF crColor);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
@@ -55,11 +61,13 @@ public:
   BOOL m_bPrinting = FALSE;
 
 private:
-  // A block of the source (device coordinates sx, sy) onto the device.
+  // A block of the source (at logical sx, sy of it) onto the device.
   BOOL CopyToDevice(int x, int y, int nWidth, int nHeight, const Surface& from, long long sx,
                     long long sy);
-  // The surface pixel under a logical point, nullptr outside.
+  // The surface pixel under a logical point (the top-left of its block), nullptr outside.
   std::uint32_t* PixelAt(int x, int y) const;
+  // What a block transfer from this context onto one of that scale copies.
+  const Surface* PictureFor(double scale) const;
 
   Surface* target_ = nullptr;
   PaintDevice* device_ = nullptr;

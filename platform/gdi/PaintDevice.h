@@ -12,8 +12,11 @@ class PaintDevice {
 public:
   virtual ~PaintDevice() = default;
 
-  // Device pixels; the device clips to its own area.
+  // The window's logical pixels; the device clips to its own area.
   virtual void Fill(const CRect& rect, std::uint32_t pixel) = 0;
-  // The part of the surface (inside it) with its top left at `to`.
+  // The part of the surface (inside it, in the surface's own pixels) with its top left at `to`,
+  // shown at the surface's scale: a part of a surface of scale 2 covers half its pixels.
   virtual void Copy(CPoint to, const Surface& from, const CRect& part) = 0;
+  // Device pixels to a logical pixel: the density pictures are best drawn at for this device.
+  virtual double Scale() const { return 1.0; }
 };

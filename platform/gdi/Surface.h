@@ -1,4 +1,5 @@
-// Surface: a picture as width x height 32-bit pixels (0x00RRGGBB), the ground every CDC draws on.
+// Surface: a picture as width x height 32-bit pixels (0x00RRGGBB) at a density, the ground every
+// CDC draws on.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -31,10 +32,20 @@ template <class T> struct PixelAllocator : std::allocator<T> {
 };
 using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
+// A length or coordinate of logical pixels in device pixels at a scale, to the nearest pixel.
+constexpr long long DeviceLength(long long logical, double scale) {
+  const double device = static_cast<double>(logical) * scale + 0.5;
+  const auto whole = static_cast<long long>(device);
+  return whole > device ? whole - 1 : whole; // rounded down, negative ones too
+}
+
 struct Surface {
   int width = 0;
   int height = 0;
   Pixels pixels; // row by row from the top
+  // Device pixels to a logical pixel: 2 for a picture drawn for a screen of twice the density.
+  // The pixels are what they are; the scale says how large they show.
+  double scale = 1.0;
 
   // For a picture whose every pixel is written before it is read.
   struct Unfilled {};
@@ -42,6 +53,10 @@ struct Surface {
   Surface() = default;
   Surface(int w, int h, std::uint32_t colour = 0);
   Surface(int w, int h, Unfilled);
+
+  // The size it shows at, in logical pixels.
+  int logicalWidth() const { return static_cast<int>(DeviceLength(width, 1.0 / scale)); }
+  int logicalHeight() const { return static_cast<int>(DeviceLength(height, 1.0 / scale)); }
 
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // Throws std::out_of_range outside the picture, so a reader's mistake shows.

@@ -71,6 +71,8 @@ public:
   void SetWorkArea(const CRect& area) { workArea_ = area; }
   // The room a shown scroll bar takes from the client area (0 x 0: none, the default).
   void SetScrollBarSize(CSize size) { scrollBarSize_ = size; }
+  // The density of the screen every window shows on (1, the default).
+  void SetScale(double scale) { scale_ = scale; }
   void SetCursorPos(CPoint pos) { cursor_ = pos; }
   void SetKeyToggled(UINT virtualKey, bool on) { toggled_[virtualKey] = on; }
 
@@ -178,6 +180,7 @@ public:
   void MoveWindow(HWND hwnd, const CRect& rect) override;
   CRect GetWindowRect(HWND hwnd) const override;
   CSize GetClientSize(HWND hwnd) const override;
+  double GetScale(HWND) const override { return scale_; }
   CSize GetScrollBarSize(HWND) const override { return scrollBarSize_; }
   void SetWindowText(HWND hwnd, std::string_view text) override;
   void EnableWindow(HWND hwnd, bool enable) override;
@@ -250,6 +253,7 @@ private:
   VirtualClock clock_;
   CRect workArea_{0, 0, 1024, 768};
   CSize scrollBarSize_;
+  double scale_ = 1.0;
   CPoint cursor_;
   std::map<UINT, bool> toggled_;
   HWND focus_;

@@ -109,6 +109,10 @@ public:
   // The room the window's scroll bars take when shown: a vertical bar's width (cx) and a
   // horizontal bar's height (cy).
   virtual CSize GetScrollBarSize(HWND hwnd) const = 0;
+  // Device pixels to a logical pixel on the screen the window shows on now: 1, or 2 on a screen
+  // of twice the density. Every length the host takes or gives is logical; the surfaces it is
+  // handed carry their own scale.
+  virtual double GetScale(HWND hwnd) const = 0;
   virtual void SetWindowText(HWND hwnd, std::string_view text) = 0;
   virtual void EnableWindow(HWND hwnd, bool enable) = 0;
   virtual void SetFocus(HWND hwnd) = 0;

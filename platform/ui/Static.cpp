@@ -6,7 +6,9 @@ void CStatic::OnCreateControl() {
   const platform::DialogControl* entry = GetTemplateEntry();
   if (entry && (GetStyle() & SS_TYPEMASK) == SS_BITMAP &&
       picture_.LoadBitmap(static_cast<UINT>(entry->bitmapId))) {
-    // The host sizes the control to the picture; the template's size is not used.
-    platform::AfxGetHost().SetPicture(m_hWnd, *picture_.GetSurface());
+    // The host sizes the control to the picture; the template's size is not used. The picture
+    // comes at the density of the screen the dialog shows on.
+    platform::Host& host = platform::AfxGetHost();
+    host.SetPicture(m_hWnd, *picture_.PictureAt(host.GetScale(m_hWnd)));
   }
 }

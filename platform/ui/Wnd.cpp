@@ -225,15 +225,24 @@ void CWnd::UpdateWindow() {
   if (m_hWnd && invalid_) SendMessage(WM_PAINT);
 }
 
+bool CWnd::BackingFits(int width, int height, double scale) const {
+  return backing_ && backing_->scale == scale && backing_->width == DeviceLength(width, scale) &&
+         backing_->height == DeviceLength(height, scale);
+}
+
 Surface& CWnd::BeginPaint() {
   CRect client;
   GetClientRect(&client);
   const int w = std::max(client.Width(), 0);
   const int h = std::max(client.Height(), 0);
   const auto background = GetBackgroundColor();
-  if (!backing_ || backing_->width != w || backing_->height != h) {
+  // As many device pixels as the screen shows the window in, so pictures show at their density.
+  const double scale = platform::AfxGetHost().GetScale(m_hWnd);
+  if (!BackingFits(w, h, scale)) {
     // A new surface has no old pixels: erase it whatever was asked.
-    backing_ = std::make_unique<Surface>(w, h);
+    backing_ = std::make_unique<Surface>(static_cast<int>(DeviceLength(w, scale)),
+                                         static_cast<int>(DeviceLength(h, scale)));
+    backing_->scale = scale;
     erasePending_ = true;
   }
   if (erasePending_ && background) backing_->fill(PixelFromColor(*background));
@@ -269,7 +278,7 @@ void CWnd::ScrollWindow(int dx, int dy) {
   const int w = client.Width();
   const int h = client.Height();
   // A surface of another size is made anew (and erased) at the next paint anyway.
-  if (backing_ && backing_->width == w && backing_->height == h) {
+  if (backing_ && BackingFits(w, h, backing_->scale)) {
     CDC dc(*backing_);
     dc.BitBlt(dx, dy, w, h, &dc, 0, 0, SRCCOPY);
     if (const auto background = GetBackgroundColor()) {

@@ -52,7 +52,8 @@ public:
   void UpdateWindow();
   bool IsInvalid() const { return invalid_; }
   bool IsErasePending() const { return erasePending_; }
-  // Begins a paint: sizes the surface to the client area and erases it if asked to.
+  // Begins a paint: sizes the surface to the client area at the screen's density and erases it
+  // if asked to.
   Surface& BeginPaint();
   // Begins a paint straight into the host's paint buffer, erased, where the window's paint
   // covers its client area and the host is painting it now; nullptr (and nothing begun) else.
@@ -124,6 +125,8 @@ private:
   void PublishScrollBars() const;
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   bool PaintsInPlace() const;
+  // The backing surface holds a client area of this logical size at this scale.
+  bool BackingFits(int width, int height, double scale) const;
 
   DWORD style_ = 0;
   UINT id_ = 0;

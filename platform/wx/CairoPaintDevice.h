@@ -9,18 +9,21 @@ namespace platform::wx {
 
 class CairoPaintDevice : public PaintDevice {
 public:
-  explicit CairoPaintDevice(cairo_t* cairo);
+  // `scale`: the toolkit's scale factor of the window, its device pixels to a logical pixel.
+  CairoPaintDevice(cairo_t* cairo, double scale);
   ~CairoPaintDevice() override;
   CairoPaintDevice(const CairoPaintDevice&) = delete;
   CairoPaintDevice& operator=(const CairoPaintDevice&) = delete;
 
   void Fill(const CRect& rect, std::uint32_t pixel) override;
   void Copy(CPoint to, const Surface& from, const CRect& part) override;
+  double Scale() const override { return scale_; }
   // Whether anything was drawn.
   bool Used() const { return used_; }
 
 private:
   cairo_t* cairo_;
+  double scale_;
   bool used_ = false;
 };
 

@@ -69,7 +69,7 @@ void PresentedPicture::OnPaint() {
   wxPaintDC dc(&window_);
   auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
   if (!cr) return;
-  CairoPaintDevice device(cr);
+  CairoPaintDevice device(cr, window_.GetContentScaleFactor());
   if (stale_ || !surface_) {
     // Offered the toolkit's buffer: a window whose paint covers it draws straight into it.
     buffer_ = &device;
@@ -83,8 +83,8 @@ void PresentedPicture::OnPaint() {
   int shownHeight = 0;
   if (surface_ && surface_->width > 0 && surface_->height > 0) {
     device.Copy(CPoint(0, 0), *surface_, CRect(0, 0, surface_->width, surface_->height));
-    shownWidth = surface_->width;
-    shownHeight = surface_->height;
+    shownWidth = surface_->logicalWidth();
+    shownHeight = surface_->logicalHeight();
   } else if (device.Used()) {
     return; // painted in place, the whole client area
   }

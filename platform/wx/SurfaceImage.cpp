@@ -33,7 +33,7 @@ wxImage ImageFromSurface(const Surface& surface) {
 
 wxBitmap BitmapFromSurface(const Surface& surface) {
   const wxImage image = ImageFromSurface(surface);
-  return image.IsOk() ? wxBitmap(image, 24) : wxBitmap();
+  return image.IsOk() ? wxBitmap(image, 24, surface.scale) : wxBitmap();
 }
 
 } // namespace platform::wx

@@ -279,6 +279,11 @@ CSize WxHost::GetClientSize(HWND hwnd) const {
   return CSize{size.x, size.y};
 }
 
+double WxHost::GetScale(HWND hwnd) const {
+  const wxWindow* window = Window(hwnd);
+  return window ? window->GetContentScaleFactor() : 1.0;
+}
+
 CSize WxHost::GetScrollBarSize(HWND hwnd) const {
   const auto* canvas = dynamic_cast<const CanvasWindow*>(Window(hwnd));
   return canvas ? canvas->BarSize() : CSize{};
@@ -348,7 +353,7 @@ void WxHost::SetPicture(HWND control, const Surface& picture) {
   auto* bitmap = dynamic_cast<wxStaticBitmap*>(Window(control));
   if (!bitmap) return;
   bitmap->SetBitmap(BitmapFromSurface(picture));
-  bitmap->SetSize(picture.width, picture.height);
+  bitmap->SetSize(picture.logicalWidth(), picture.logicalHeight());
 }
 
 void WxHost::SetMenu(HWND frame, const Menu* menu) {

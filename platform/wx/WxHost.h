@@ -40,6 +40,7 @@ public:
   void MoveWindow(HWND hwnd, const CRect& rect) override;
   CRect GetWindowRect(HWND hwnd) const override;
   CSize GetClientSize(HWND hwnd) const override;
+  double GetScale(HWND hwnd) const override;
   CSize GetScrollBarSize(HWND hwnd) const override;
   void SetWindowText(HWND hwnd, std::string_view text) override;
   void EnableWindow(HWND hwnd, bool enable) override;

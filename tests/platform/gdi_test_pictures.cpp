@@ -86,8 +86,14 @@ void PictureSet::Add(int id, std::vector<std::uint8_t> bytes) {
   Install();
 }
 
+void PictureSet::AddDouble(int id, std::vector<std::uint8_t> bytes) {
+  doubleBytes_[id] = std::move(bytes);
+  Install();
+}
+
 void PictureSet::Remove(int id) {
   bytes_.erase(id);
+  doubleBytes_.erase(id);
   Install();
 }
 
@@ -95,7 +101,12 @@ void PictureSet::Install() {
   table_.clear();
   for (const auto& [id, bytes] : bytes_)
     table_.push_back({id, bytes});
+  doubleTable_.clear();
+  for (const auto& [id, bytes] : doubleBytes_)
+    doubleTable_.push_back({id, bytes});
   set_.bitmaps = table_;
+  set_.doubleBitmaps = doubleTable_;
+  platform::AfxNotePicturesChanged();
 }
 
 } // namespace testpictures

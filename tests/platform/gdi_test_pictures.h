@@ -34,13 +34,17 @@ public:
   PictureSet& operator=(const PictureSet&) = delete;
   // Replaces any picture of that number; the set stays installed.
   void Add(int id, std::vector<std::uint8_t> bytes);
+  // The picture of that number at twice the size.
+  void AddDouble(int id, std::vector<std::uint8_t> bytes);
   void Remove(int id);
 
 private:
   void Install();
 
   std::map<int, std::vector<std::uint8_t>> bytes_;
+  std::map<int, std::vector<std::uint8_t>> doubleBytes_;
   std::vector<platform::BitmapResource> table_;
+  std::vector<platform::BitmapResource> doubleTable_;
   platform::ResourceSet set_;
   platform::ScopedResourceSet scope_{set_};
 };

@@ -113,6 +113,7 @@ std::vector<std::string>& Events() {
 const platform::ResourceSet& Resources() {
   static const std::array bitmaps = {platform::BitmapResource{129, ToolBarPicture()}};
   static const platform::ResourceSet set{.bitmaps = bitmaps,
+                                         .doubleBitmaps = {},
                                          .icons = kIcons,
                                          .strings = kStrings,
                                          .menus = kMenus,

@@ -58,7 +58,7 @@ TEST(CairoPaintDevice, APaintInBlocksShowsAsTheSamePaintInOnePieceAtEveryScale) 
     SCOPED_TRACE(testing::Message() << "scale " << scale);
     CairoTarget inBlocks({90, 70}, scale);
     {
-      CairoPaintDevice device(inBlocks.cairo.get());
+      CairoPaintDevice device(inBlocks.cairo.get(), scale);
       // Bands of rows and uneven blocks, as a paint hands over its pictures.
       for (int top = 0; top < 70; top += 16)
         for (int left = 0; left < 90; left += 25)
@@ -69,11 +69,34 @@ TEST(CairoPaintDevice, APaintInBlocksShowsAsTheSamePaintInOnePieceAtEveryScale) 
   }
 }
 
+// A picture drawn for the screen's density shows its own pixels, one to a device pixel, in
+// blocks placed at logical points.
+TEST(CairoPaintDevice, APictureOfTheScreensDensityShowsPixelForPixel) {
+  for (const int scale : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    Surface dense = Stripes(90 * scale, 70 * scale);
+    dense.scale = scale;
+    CairoTarget target({90, 70}, scale);
+    {
+      CairoPaintDevice device(target.cairo.get(), scale);
+      EXPECT_EQ(device.Scale(), scale);
+      for (int top = 0; top < 70; top += 16)
+        for (int left = 0; left < 90; left += 25)
+          device.Copy(CPoint(left, top), dense,
+                      CRect(left * scale, top * scale, std::min(left + 25, 90) * scale,
+                            std::min(top + 16, 70) * scale));
+    }
+    Surface shown = target.Pixels();
+    shown.scale = scale;
+    EXPECT_TRUE(shown == dense);
+  }
+}
+
 TEST(CairoPaintDevice, FillsAndCopiesReplaceWhatWasThereExactly) {
   CairoTarget target({40, 30}, 2);
   const Surface picture = Stripes(10, 10);
   {
-    CairoPaintDevice device(target.cairo.get());
+    CairoPaintDevice device(target.cairo.get(), 2.0);
     device.Fill(CRect(0, 0, 40, 30), 0x808080);
     device.Fill(CRect(5, 5, 15, 10), 0x0A141E);
     device.Copy(CPoint(20, 12), picture, CRect(2, 3, 9, 10));
