@@ -1,5 +1,6 @@
 // DrawCard: where the picture's pixels land upright, reversed and crossing, and what stays red.
 #include "tests/platform/gdi_test_pictures.h"
+#include "view/CardCache.h"
 #include "view/QuorvelView.h"
 
 #include <gtest/gtest.h>
@@ -188,30 +189,76 @@ TEST_F(DrawCardTest, AnyOtherTransformDrawsUpright) {
 
 TEST_F(DrawCardTest, DrawingTwiceLeavesWhatDrawingOnceDoes) {
   UseCard(120, 200);
+  CCardCache cards;
   for (const int transform :
        {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
     Surface page(260, 240, kGround);
     CDC dc(page);
-    CQuorvelView::DrawCard(7, 8, kCard, &dc, transform);
+    CQuorvelView::DrawCard(7, 8, kCard, &dc, transform, cards);
     const Surface once = page;
-    CQuorvelView::DrawCard(7, 8, kCard, &dc, transform);
+    CQuorvelView::DrawCard(7, 8, kCard, &dc, transform, cards);
     EXPECT_EQ(page, once) << transform;
     EXPECT_EQ(once, Expected(7, 8, transform)) << transform;
   }
 }
 
 TEST_F(DrawCardTest, ANewPictureUnderTheSameNumberIsDrawnAfresh) {
+  CCardCache cards;
+  auto drawKept = [&](int transform) {
+    Surface page(260, 240, kGround);
+    CDC dc(page);
+    CQuorvelView::DrawCard(3, 4, kCard, &dc, transform, cards);
+    return page;
+  };
   for (const int transform :
        {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
     UseCard(120, 200);
-    Draw(3, 4, transform);
+    drawKept(transform);
     UseCard(2, 3);
-    EXPECT_EQ(Draw(3, 4, transform), Expected(3, 4, transform)) << transform;
+    EXPECT_EQ(drawKept(transform), Expected(3, 4, transform)) << transform;
   }
   UseCard(2, 3);
-  Draw(3, 4, CQuorvelView::Crossing);
+  drawKept(CQuorvelView::Crossing);
   pictures.Add(CQuorvelView::IDB_CROSSING_CANVAS, EncodeBmp(Surface(201, 121, 0x0000FF)));
-  EXPECT_EQ(Draw(3, 4, CQuorvelView::Crossing).at(3 + 200, 4), 0x0000FFu) << "a new canvas";
+  EXPECT_EQ(drawKept(CQuorvelView::Crossing).at(3 + 200, 4), 0x0000FFu) << "a new canvas";
+}
+
+// On a surface of scale 2 the block comes from the twice-size pictures, turned as at 1:1, at
+// twice the logical position; a block kept for one scale is not shown at another.
+TEST_F(DrawCardTest, AtScaleTwoTheTwiceSizePicturesAreTurnedAndPlaced) {
+  UseCard(20, 30);
+  const Surface twice = PositionPicture(40, 60);
+  pictures.AddDouble(kCard, EncodeBmp(twice));
+  pictures.AddDouble(CQuorvelView::IDB_CROSSING_CANVAS,
+                     EncodeBmp(Surface(2 * kCanvasWidth, 2 * kCanvasHeight, kRed), {.bits = 4}));
+  CCardCache cards;
+  for (const int transform :
+       {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
+    Surface page(520, 480, kGround);
+    page.scale = 2.0;
+    CDC dc(page);
+    dc.SetViewportOrg(-10, 0);
+    CQuorvelView::DrawCard(15, 6, kCard, &dc, transform, cards);
+    for (int r = 0; r < twice.height; ++r)
+      for (int c = 0; c < twice.width; ++c) {
+        const int x = 10 + (transform == CQuorvelView::Reversed   ? twice.width - 1 - c
+                            : transform == CQuorvelView::Crossing ? twice.height - 1 - r
+                                                                  : c);
+        const int y = 12 + (transform == CQuorvelView::Reversed   ? twice.height - 1 - r
+                            : transform == CQuorvelView::Crossing ? c
+                                                                  : r);
+        ASSERT_EQ(page.at(x, y), twice.at(c, r)) << transform << ": " << c << "," << r;
+      }
+    if (transform == CQuorvelView::Crossing) {
+      EXPECT_EQ(page.at(10 + 2 * kCanvasWidth - 1, 12 + 2 * kCanvasHeight - 1), kRed);
+    }
+
+    // The same cache at scale 1 draws the 1:1 picture.
+    Surface plain(260, 240, kGround);
+    CDC plainDc(plain);
+    CQuorvelView::DrawCard(7, 8, kCard, &plainDc, transform, cards);
+    EXPECT_EQ(plain, Expected(7, 8, transform)) << transform;
+  }
 }
 
 TEST_F(DrawCardTest, DrawsInLogicalCoordinatesClippedByTheTarget) {

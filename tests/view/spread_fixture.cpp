@@ -2,11 +2,13 @@
 #include "tests/view/spread_fixture.h"
 
 #include "platform/base/CRuntime.h"
+#include "platform/gdi/BmpDecoder.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/StandardIds.h"
 #include "res/ProgramResources.h"
 #include "tests/deck/TestRuntimes.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace spreadtest {
@@ -65,6 +67,19 @@ Surface Decoded(int bitmap) {
   CBitmap picture;
   EXPECT_TRUE(picture.LoadBitmap(static_cast<UINT>(bitmap))) << "picture " << bitmap;
   return picture.GetSurface() ? *picture.GetSurface() : Surface{};
+}
+
+Surface DecodedTwice(int bitmap) {
+  auto twice = platform::DecodeBmp(platform::AfxFindDoubleBitmap(bitmap));
+  if (!twice) return {};
+  twice->scale = 2.0;
+  return *twice;
+}
+
+Surface HalfTurned(const Surface& picture) {
+  Surface turned = picture;
+  std::reverse(turned.pixels.begin(), turned.pixels.end());
+  return turned;
 }
 
 SpreadTest::SpreadTest() : resources_(res::ProgramResources()), savedDeck_(theDeck) {}

@@ -61,6 +61,10 @@ std::string Diff(const Surface& got, const Surface& want);
 Surface Block(const Surface& surface, CPoint at, CSize size);
 // A picture as stored, decoded from the program's resources.
 Surface Decoded(int bitmap);
+// Its twice-size picture (empty where there is none).
+Surface DecodedTwice(int bitmap);
+// A picture turned a half turn.
+Surface HalfTurned(const Surface& picture);
 
 // Deck set-ups, on theDeck.
 // The subject card (the King of Cups) on place 0 and as dealt card 0.

@@ -180,5 +180,35 @@ TEST_F(SpreadPaintFacts, TwoWindowsShowTheOneDeckAndRepaintAlone) {
   EXPECT_EQ(Diff(ScreenOf(host, *second.view), after), "");
 }
 
+// On a screen of twice the density the window paints twice as many pixels: each card is its
+// twice-size picture, at twice its place; layout, scrolling and hit-testing stay logical.
+TEST_F(SpreadPaintFacts, AtScaleTwoEachCardIsItsTwiceSizePicture) {
+  host.SetScale(2.0);
+  ChooseSubject();
+  Deal(kMixedFlags);
+  RevealAll();
+  SpreadWindow window(kClient);
+  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
+  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+  host.RunPending();
+  const Surface& screen = ScreenOf(host, *window.view);
+  EXPECT_EQ(CSize(screen.width, screen.height), CSize(2 * kClient.cx, 2 * kClient.cy));
+  EXPECT_EQ(screen.scale, 2.0);
+
+  // Places 3 to 10 lie apart from the rest: each shows whole.
+  for (const ExpectedPlace& place : kExpectedPlaces) {
+    if (place.place < 3) continue;
+    Surface twice = DecodedTwice(theDeck.GetDisplayBitmap(place.place));
+    ASSERT_GT(twice.width, 0) << "no twice-size picture of place " << place.place;
+    if (place.rule == Rule::Flag && theDeck.GetReversed(place.place)) twice = HalfTurned(twice);
+    const CPoint device((place.topLeft.x - kWholeSpread.x) * 2,
+                        (place.topLeft.y - kWholeSpread.y) * 2);
+    EXPECT_EQ(Diff(Block(screen, device, {twice.width, twice.height}), twice), "")
+        << "place " << place.place;
+  }
+  const CPoint inFour = kExpectedPlaces[4].topLeft + CPoint(5, 5);
+  EXPECT_EQ(window.view->PlaceAt(inFour), 4);
+}
+
 } // namespace
 } // namespace spreadtest
