@@ -110,7 +110,12 @@ std::optional<Reading> Decode(std::string_view line) {
 }
 
 std::filesystem::path DefaultPath() {
+#ifdef _WIN32
+  // Beside the profile.
+  const std::filesystem::path base = platform::AppDataFolder();
+#else
   const std::filesystem::path base = platform::XdgFolder("XDG_DATA_HOME", ".local/share");
+#endif
   if (base.empty()) return {};
   return base / "Quorvel" / "readings.jsonl";
 }

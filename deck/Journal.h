@@ -52,8 +52,8 @@ std::string Encode(const Reading& reading);
 // the question were recorded read as schema 1 without a question.
 std::optional<Reading> Decode(std::string_view line);
 
-// $XDG_DATA_HOME/Quorvel/readings.jsonl, else ~/.local/share/Quorvel/readings.jsonl; empty when
-// there is no home to put it in.
+// $XDG_DATA_HOME/Quorvel/readings.jsonl, else ~/.local/share/Quorvel/readings.jsonl (on Windows
+// %APPDATA%\Quorvel\readings.jsonl); empty when there is no home to put it in.
 std::filesystem::path DefaultPath();
 
 // The journal is private and only ever a regular file of its own: its folder is made 0700 and

@@ -43,4 +43,8 @@ std::filesystem::path XdgFolder(const char* variable, std::string_view underHome
   return home.empty() ? home : home / underHome;
 }
 
+std::filesystem::path AppDataFolder() {
+  return AbsoluteIn("APPDATA");
+}
+
 } // namespace platform

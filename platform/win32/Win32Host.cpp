@@ -1,12 +1,11 @@
 // The host on the Win32 API: the framework's requests in the native seam's terms.
 #include "platform/win32/Win32Host.h"
 
+#include "platform/base/UserFolders.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinMain.h"
 #include "platform/win32/DialogTemplateBytes.h"
 #include "platform/win32/Win32Program.h"
-
-#include <cstdlib>
 
 namespace platform::win32 {
 namespace {
@@ -43,9 +42,9 @@ native::Kind ToKind(WindowKind kind) {
 
 // %APPDATA%\Quorvel\Quorvel.ini, or Quorvel.ini in the working folder without %APPDATA%.
 std::string ProfilePath() {
-  const char* appData = std::getenv("APPDATA");
-  if (!appData || !*appData) return "Quorvel.ini";
-  return std::string(appData) + "\\Quorvel\\Quorvel.ini";
+  const std::filesystem::path appData = platform::AppDataFolder();
+  if (appData.empty()) return "Quorvel.ini";
+  return (appData / "Quorvel" / "Quorvel.ini").string();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     const std::filesystem::path data = home.Path() / "blocked";
     std::filesystem::remove_all(data);
     if (blocked) std::ofstream(data) << "in the way";
-    decktest::SetEnvironment("XDG_DATA_HOME", (blocked ? data : home.Path()).string());
+    decktest::SetEnvironment(decktest::kDataHome, (blocked ? data : home.Path()).string());
   }
 };
 

@@ -1,5 +1,5 @@
-// A data folder of the test's own for the journal: XDG_DATA_HOME points into a fresh temporary
-// folder while the object lives, so no test writes to the user's journal.
+// A data folder of the test's own for the journal: XDG_DATA_HOME (on Windows APPDATA) points
+// into a fresh temporary folder while the object lives, so no test writes to the user's journal.
 #pragma once
 
 #include <cstdlib>
@@ -22,17 +22,23 @@ inline void SetEnvironment(const char* name, const std::optional<std::string>& v
 #endif
 }
 
+#ifdef _WIN32
+inline constexpr char kDataHome[] = "APPDATA";
+#else
+inline constexpr char kDataHome[] = "XDG_DATA_HOME";
+#endif
+
 class ScopedDataHome {
 public:
   ScopedDataHome()
       : path_(std::filesystem::temp_directory_path() /
               ("quorvel-data-" + std::to_string(std::random_device{}()))) {
-    if (const char* old = std::getenv("XDG_DATA_HOME")) previous_ = old;
+    if (const char* old = std::getenv(kDataHome)) previous_ = old;
     std::filesystem::create_directories(path_);
-    SetEnvironment("XDG_DATA_HOME", path_.string());
+    SetEnvironment(kDataHome, path_.string());
   }
   ~ScopedDataHome() {
-    SetEnvironment("XDG_DATA_HOME", previous_);
+    SetEnvironment(kDataHome, previous_);
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }

@@ -149,6 +149,16 @@ protected:
 
 TEST_F(JournalFile, ItLivesInTheDataHome) {
   EXPECT_EQ(journal::DefaultPath(), file);
+#ifdef _WIN32
+  // In %APPDATA%, beside the profile, whatever the XDG variables say; nowhere without it.
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const auto previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+  decktest::SetEnvironment("XDG_DATA_HOME", (home.Path() / "xdg").string());
+  EXPECT_EQ(journal::DefaultPath(), file);
+  decktest::SetEnvironment("APPDATA", "relative\\is\\ignored");
+  EXPECT_EQ(journal::DefaultPath(), std::filesystem::path());
+  decktest::SetEnvironment("XDG_DATA_HOME", previous);
+#else
   const char* saved = std::getenv("HOME");
   const auto previous = saved ? std::optional<std::string>(saved) : std::nullopt;
   decktest::SetEnvironment("XDG_DATA_HOME", "relative/is/ignored");
@@ -156,6 +166,7 @@ TEST_F(JournalFile, ItLivesInTheDataHome) {
   EXPECT_EQ(journal::DefaultPath(),
             home.Path() / ".local" / "share" / "Quorvel" / "readings.jsonl");
   decktest::SetEnvironment("HOME", previous);
+#endif
 }
 
 TEST_F(JournalFile, AppendsKeepOrderAndUnreadableLinesAreSkipped) {

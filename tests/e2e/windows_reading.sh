@@ -1,5 +1,6 @@
 # The Windows build under wine: quorvel.exe starts with its splash and main window, a whole reading
-# goes through the four dialogs with the mouse and keys, and File Exit ends it with code 0.
+# goes through the four dialogs with the mouse and keys and is kept in the journal beside the
+# profile, and File Exit ends it with code 0.
 source "$(dirname "$0")/e2e-lib.sh"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 E2E_TIMEOUT=60 # wine starts its own services on the first run of a prefix
@@ -24,6 +25,11 @@ click_control() {
 }
 
 frame=$(window_id "Quorvel - \[Quorve1\]")
+# The prefix is shared with the other tests: the journal's lines are counted before and after.
+roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | head -1)
+journal="$roaming/Quorvel/readings.jsonl"
+lines() { if [ -f "$journal" ]; then wc -l <"$journal"; else echo 0; fi; }
+kept=$(lines)
 wait_for "the splash to close" splash_gone
 colours() { import -window "$frame" -format %k info:; }
 # The empty spread (blank slots, a few dozen colours) once it is repainted where the splash was.
@@ -52,6 +58,9 @@ screenshot "$E2E_WORK/after-reading.png"
 full=$(colours)
 echo "colours in the main window: $empty empty, $full after the reading"
 [ "$full" -gt $((empty * 4)) ] || fail "the spread shows no cards ($full colours, $empty empty)"
+
+wait_for "the reading in the journal" bash -c "[ \$(wc -l <'$journal') -eq $((kept + 1)) ]"
+tail -1 "$journal" | grep -q '"subject":"The Page of Cups"' || fail "the journal's last line: $(tail -1 "$journal")"
 
 # File, Exit from the keyboard; the program ends by itself, with code 0.
 key alt+f x # the menu's own loop takes the x from the queue once the menu is up
