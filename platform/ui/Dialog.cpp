@@ -70,6 +70,9 @@ int CDialog::DoModal() {
   }
   activeModal = outerModal_;
   if (disabledOwner && owner->m_hWnd) owner->EnableWindow(TRUE);
+  // The keyboard goes back to the owner, which had it before.
+  if (owner && owner->m_hWnd && owner->IsWindowVisible() && owner->IsWindowEnabled())
+    owner->SetFocus();
   if (m_hWnd) DestroyWindow();
   ownControls_.clear();
   return result_;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,8 @@ const platform::MessageMap* CFrameWnd::GetThisMessageMap() {
   static constexpr std::array kEntries = {
       ON_WM_CREATE<&CFrameWnd::OnCreate>(),
       ON_WM_CLOSE<&CFrameWnd::OnClose>(),
+      ON_MESSAGE<&CFrameWnd::OnEnable>(WM_ENABLE),
+      ON_MESSAGE<&CFrameWnd::OnSetFocus>(WM_SETFOCUS),
       ON_MESSAGE<&CFrameWnd::OnIdleUpdateCmdUI>(WM_IDLEUPDATECMDUI),
       ON_MESSAGE<&CFrameWnd::OnSetMessageString>(WM_SETMESSAGESTRING),
       ON_MESSAGE<&CFrameWnd::OnInitMenuPopup>(WM_INITMENUPOPUP),
@@ -148,6 +151,56 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible) {
     ActivateFrame();
   }
   if (document) OnUpdateFrameTitle(TRUE);
+}
+
+LRESULT CFrameWnd::OnEnable(WPARAM enable, LPARAM) {
+  // A frame inside another (an MDI child) goes with its top-level frame.
+  if (GetStyle() & WS_CHILD) return 0;
+  if (!enable && !inModalState_) BeginModalState();
+  if (enable && inModalState_) EndModalState();
+  return 0;
+}
+
+namespace {
+
+// The top-level windows `owner` owns, and those they own in turn.
+void CollectOwned(const CWnd& owner, std::vector<CWnd*>& owned) {
+  for (CWnd* window : owner.GetChildren()) {
+    if (window->GetStyle() & WS_CHILD) continue;
+    owned.push_back(window);
+    CollectOwned(*window, owned);
+  }
+}
+
+} // namespace
+
+void CFrameWnd::BeginModalState() {
+  if (inModalState_) return;
+  inModalState_ = true;
+  if (IsWindowEnabled()) EnableWindow(FALSE);
+  std::vector<CWnd*> owned;
+  CollectOwned(*this, owned);
+  for (CWnd* window : owned) {
+    if (!window->IsWindowEnabled()) continue;
+    modalDisabled_.push_back(window->m_hWnd);
+    window->EnableWindow(FALSE);
+  }
+}
+
+void CFrameWnd::EndModalState() {
+  if (!inModalState_) return;
+  inModalState_ = false;
+  // Held by handle: a window may have gone meanwhile.
+  for (const HWND hwnd : std::exchange(modalDisabled_, {})) {
+    if (CWnd* window = CWnd::FromHandle(hwnd)) window->EnableWindow(TRUE);
+  }
+  if (!IsWindowEnabled()) EnableWindow(TRUE);
+}
+
+LRESULT CFrameWnd::OnSetFocus(WPARAM, LPARAM) {
+  CFrameWnd* active = GetActiveFrame();
+  if (CView* view = active ? active->GetActiveView() : nullptr) view->SetFocus();
+  return 0;
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow) {

@@ -63,6 +63,13 @@ public:
   // Translates keys through the frame's accelerator table into commands to the frame.
   BOOL PreTranslateMessage(MSG* msg) override;
 
+  // While a modal dialog runs, the frame is disabled and so are the top-level windows it owns
+  // (its splash, other dialogs): only the dialog takes input. Begun and ended as the frame is
+  // disabled and enabled again; a window disabled before stays so afterwards.
+  void BeginModalState();
+  void EndModalState();
+  BOOL InModalState() const { return inModalState_; }
+
   const platform::Menu* GetMenu() const { return menu_ ? &*menu_ : nullptr; }
   const CString& GetTitle() const { return m_strTitle; }
 
@@ -86,6 +93,9 @@ protected:
 
   int OnCreate(LPCREATESTRUCT cs);
   void OnClose();
+  LRESULT OnEnable(WPARAM enable, LPARAM);
+  // The keyboard goes on to the active view (an MDI frame's: its active child's).
+  LRESULT OnSetFocus(WPARAM, LPARAM);
   LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
   LRESULT OnSetMessageString(WPARAM wParam, LPARAM);
   LRESULT OnInitMenuPopup(WPARAM, LPARAM lParam);
@@ -109,6 +119,8 @@ private:
   DWORD dockStyle_ = 0;
   platform::Menu shownMenu_;    // what the host was last given
   bool* deletedFlag_ = nullptr; // set while LoadFrame waits to learn whether the frame went
+  bool inModalState_ = false;
+  std::vector<HWND> modalDisabled_; // what the modal state disabled, to enable again
 };
 
 // The frame a window sits in (its nearest frame parent), or nullptr.

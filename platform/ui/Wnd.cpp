@@ -403,12 +403,18 @@ void CWnd::SetWindowText(std::string_view text) {
 BOOL CWnd::EnableWindow(BOOL enable) {
   const BOOL wasDisabled = !enabled_;
   enabled_ = enable != FALSE;
-  if (m_hWnd) platform::AfxGetHost().EnableWindow(m_hWnd, enabled_);
+  if (!m_hWnd) return wasDisabled;
+  platform::AfxGetHost().EnableWindow(m_hWnd, enabled_);
+  // Told once the state has changed, as the window may pass it on to the windows it owns.
+  if (enabled_ == static_cast<bool>(wasDisabled)) SendMessage(WM_ENABLE, enabled_ ? TRUE : FALSE);
   return wasDisabled;
 }
 
 void CWnd::SetFocus() {
-  if (m_hWnd) platform::AfxGetHost().SetFocus(m_hWnd);
+  if (!m_hWnd) return;
+  platform::AfxGetHost().SetFocus(m_hWnd);
+  // A window may hand the keyboard on (a frame to its active view).
+  SendMessage(WM_SETFOCUS);
 }
 
 CWnd* CWnd::GetParent() const {

@@ -115,6 +115,27 @@ TEST_F(ModalDialogTest, OwnerIsDisabledWhileItRuns) {
   EXPECT_TRUE(host.Window(mainWnd.m_hWnd).enabled);
 }
 
+// The framework gives the keyboard back: no window system does it for every host (GTK without a
+// window manager gives it to nobody).
+TEST_F(ModalDialogTest, TheKeyboardGoesBackToTheOwnerOnceItHasEnded) {
+  for (const bool viaOk : {true, false}) {
+    SCOPED_TRACE(viaOk ? "OK" : "Escape");
+    ProbeDialog dlg(IDD_COURT);
+    host.ExpectModal([&](HeadlessHost& h, HWND d) {
+      EXPECT_NE(h.Focus(), mainWnd.m_hWnd);
+      viaOk ? h.ClickControl(d, IDOK) : h.PressKey(d, VK_ESCAPE);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(host.Focus(), mainWnd.m_hWnd);
+  }
+  // Not to an owner that is hidden.
+  mainWnd.ShowWindow(SW_HIDE);
+  ProbeDialog hidden(IDD_COURT);
+  host.ExpectModal([](HeadlessHost& h, HWND d) { h.PressKey(d, VK_ESCAPE); });
+  hidden.DoModal();
+  EXPECT_EQ(host.Focus(), HWND{});
+}
+
 TEST_F(ModalDialogTest, AGivenParentIsTheOwnerInsteadOfTheMainWindow) {
   CWnd other;
   other.CreateEx(0, "", "Other", WS_POPUP | WS_VISIBLE, 10, 10, 200, 200, HWND{}, 0);

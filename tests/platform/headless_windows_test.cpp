@@ -218,9 +218,9 @@ TEST_F(HostTest, DisabledWindowsAndWhatIsInsideThemTakeNoInput) {
   ASSERT_TRUE(frame.Make(0, 0, 100, 100, WS_POPUP | WS_VISIBLE));
   ASSERT_TRUE(child.Make(0, 0, 50, 50, WS_CHILD | WS_VISIBLE, &frame, 3));
   host.RunPending();
-  frame.log.clear();
-  child.log.clear();
   frame.EnableWindow(FALSE);
+  frame.log.clear(); // the window hears that it is disabled
+  child.log.clear();
   EXPECT_FALSE(host.PressKey(child.m_hWnd, 'A'));
   EXPECT_FALSE(host.MouseDown(frame.m_hWnd));
   EXPECT_FALSE(host.Command(frame.m_hWnd, ID_FILE_NEW));

@@ -2,6 +2,8 @@
 // tooltips, the status bar's panes and the bar toggles.
 #include "shell_fixture.h"
 
+#include "platform/ui/Dispatch.h"
+
 namespace shelltest {
 namespace {
 
@@ -113,6 +115,57 @@ TEST_F(ShellTest, KeysInAnotherTopLevelWindowStillReachTheMainFramesKeys) {
     EXPECT_EQ(ChildTitles().size(), 2u);
     Main().EnableWindow(TRUE);
     popup.DestroyWindow();
+  });
+}
+
+// The frame's modal state, as a modal dialog's run disables the frame: the windows it owns take
+// no input either, nor does the frame from a host that hears a command on a part of it the
+// toolkit keeps apart (a floating tool bar). A window disabled before stays so afterwards.
+TEST_F(ShellTest, WhileTheFrameIsDisabledNothingItOwnsTakesInput) {
+  RunApp({}, [&] {
+    CWnd splash;
+    CWnd disabledBefore;
+    ASSERT_TRUE(splash.CreateEx(0, "", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, MainHwnd(), 0));
+    ASSERT_TRUE(
+        disabledBefore.CreateEx(0, "", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, MainHwnd(), 0));
+    disabledBefore.EnableWindow(FALSE);
+    const auto startReading = [&] {
+      Events().clear();
+      platform::AfxPumpMessage(MSG{MainHwnd(), WM_COMMAND, ID_DO_READING, 0});
+      return Events() == std::vector<std::string>{"reading"};
+    };
+
+    Main().EnableWindow(FALSE);
+    EXPECT_TRUE(Main().InModalState());
+    EXPECT_FALSE(splash.IsWindowEnabled());
+    EXPECT_FALSE(host.MouseDown(splash.m_hWnd));
+    EXPECT_FALSE(startReading());
+
+    Main().EnableWindow(TRUE);
+    EXPECT_FALSE(Main().InModalState());
+    EXPECT_TRUE(host.MouseDown(splash.m_hWnd));
+    EXPECT_FALSE(disabledBefore.IsWindowEnabled());
+    EXPECT_TRUE(startReading());
+    splash.DestroyWindow();
+    disabledBefore.DestroyWindow();
+  });
+}
+
+// Focus given to the frame goes on to the view of its active spread window.
+TEST_F(ShellTest, TheFrameHandsTheKeyboardToItsActiveView) {
+  RunApp({}, [&] {
+    host.Command(MainHwnd(), ID_FILE_NEW);
+    const HWND active = host.ActiveChild(MainHwnd());
+    const auto views = host.FindWindows(WindowKind::View, active);
+    ASSERT_EQ(views.size(), 1u);
+    CWnd::FromHandle(host.FindWindows(WindowKind::View).front())->SetFocus();
+    Main().SetFocus();
+    EXPECT_EQ(host.Focus(), views[0]);
+    // Without a spread window the frame keeps it.
+    for (const HWND child : host.FindWindows(WindowKind::MDIChild, MainHwnd()))
+      host.CloseBox(child);
+    Main().SetFocus();
+    EXPECT_EQ(host.Focus(), MainHwnd());
   });
 }
 
