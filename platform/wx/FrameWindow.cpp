@@ -44,6 +44,8 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   // The framework shows the prompts; wx must not write them into the status bar itself.
   SetStatusBarPane(-1);
   GetClientWindow()->SetWindowStyleFlag(kTabStyle);
+  // Holds the keyboard when no spread window is open: a window of no size, which no bar hides.
+  keyboardHolder_ = new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(0, 0));
   SetArtProvider(new MeasuredTabArt);
   // The tool bar docks around the spread windows, which take the rest of the frame.
   docking_.SetManagedWindow(this);
@@ -223,8 +225,8 @@ void FrameWindow::GiveKeyboardBack() {
     if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
     // The page shown, not wxAUI's active child, which may be one on its way out.
     wxWindow* child = GetClientWindow()->GetCurrentPage();
-    wxWindow* target = child && !child->GetChildren().empty() ? child->GetChildren().front()
-                                                              : static_cast<wxWindow*>(toolBar_);
+    wxWindow* target =
+        child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
     if (target && FindFocus() != target) target->SetFocus();
   });
 }

@@ -35,11 +35,11 @@ public:
   void SetStatusPanes(const std::vector<std::string>& panes);
   void ShowPaneText(int pane, std::string_view text);
   void ShowBar(bool toolBar, bool show);
-  // Gives the keyboard to the active spread window, or to the frame's own area when none is
-  // open, unless a dialog has it or the frame is disabled. Later, not now: the window that
-  // holds it may be on its way out.
+  // Gives the keyboard to the active spread window, or to the frame's own area (the spread
+  // windows' client area, which no bar hides) when none is open, unless a dialog has it or the
+  // frame is disabled. Later, not now: the window that holds it may be on its way out.
   void GiveKeyboardBack();
-  // Disabled, as behind a modal dialog; the host keeps its input from it (InputBlock).
+  // Disabled, as behind a modal dialog; the host keeps its input from it (GrabbedInput).
   void BlockInput(bool block) { inputBlocked_ = block; }
 
 private:
@@ -56,7 +56,8 @@ private:
   std::set<UINT> checkable_; // items the framework has checked or unchecked
   CommandIds ids_;
   EdgeDocking docking_;
-  DockedToolBar* toolBar_ = nullptr; // a child window: wx deletes it with the frame
+  DockedToolBar* toolBar_ = nullptr;   // a child window: wx deletes it with the frame
+  wxWindow* keyboardHolder_ = nullptr; // likewise
   bool inputBlocked_ = false;
 };
 

@@ -185,14 +185,9 @@ void WxHost::DestroyWindow(HWND hwnd) {
   QuietActivations quiet(quietActivations_);
   if (activeChild_ == hwnd) activeChild_ = HWND{};
   if (IsTopLevelKind(peer.kind)) {
-    wxWindow* owner = peer.window->GetParent();
+    grabbedInput_.Disable(peer.window->GetHandle(), false);
     // wx deletes top-level windows once their pending events are done.
     peer.window->Destroy();
-    // The keyboard goes back to the owner, as nobody else gives it back without a window manager.
-    if (peer.kind == WindowKind::Dialog && owner && owner->IsShown()) {
-      owner->Raise();
-      if (auto* frame = dynamic_cast<FrameWindow*>(owner)) frame->GiveKeyboardBack();
-    }
     return;
   }
   // A child may be the one whose event is being handled: it goes on the next turn of the loop,
@@ -302,17 +297,27 @@ void WxHost::SetWindowText(HWND hwnd, std::string_view text) {
 }
 
 void WxHost::EnableWindow(HWND hwnd, bool enable) {
-  wxWindow* window = Window(hwnd);
-  if (auto* frame = dynamic_cast<FrameWindow*>(window)) {
-    frame->BlockInput(!enable);
-    blockedInput_.Block(gtk_widget_get_window(frame->GetHandle()), !enable);
-  } else if (window) {
-    window->Enable(enable);
+  const Peer* peer = Find(hwnd);
+  if (!peer) return;
+  if (!IsTopLevelKind(peer->kind)) {
+    peer->window->Enable(enable);
+    return;
   }
+  // Not wx's Enable: GTK's insensitivity greys everything inside.
+  if (auto* frame = dynamic_cast<FrameWindow*>(peer->window)) frame->BlockInput(!enable);
+  grabbedInput_.Disable(peer->window->GetHandle(), !enable);
 }
 
 void WxHost::SetFocus(HWND hwnd) {
-  if (wxWindow* window = Window(hwnd)) window->SetFocus();
+  wxWindow* window = Window(hwnd);
+  if (!window) return;
+  if (auto* frame = dynamic_cast<FrameWindow*>(window)) {
+    // With the keyboard: without a window manager nobody else activates it.
+    frame->Raise();
+    frame->GiveKeyboardBack();
+    return;
+  }
+  window->SetFocus();
 }
 
 void WxHost::RequestPaint(HWND hwnd) {
@@ -426,7 +431,11 @@ void WxHost::KillTimer(HWND hwnd, UINT_PTR id) {
 }
 
 void WxHost::RunModalLoop(HWND dialog) {
+  wxWindow* window = Window(dialog);
+  if (window) GrabbedInput::SetModal(window->GetHandle(), true);
   modalLoops_.Run(dialog);
+  // Still there unless the dialog went while its loop ran.
+  if (Window(dialog) == window && window) GrabbedInput::SetModal(window->GetHandle(), false);
 }
 
 void WxHost::EndModalLoop(HWND dialog) {

@@ -5,7 +5,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
 #include "platform/wx/DialogFirst.h"
-#include "platform/wx/InputBlock.h"
+#include "platform/wx/GrabbedInput.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
 #include "platform/wx/ReadableText.h"
@@ -112,7 +112,7 @@ private:
   HWND activeChild_;
   bool quitRequested_ = false;
   TimerTable timers_;
-  InputBlock blockedInput_;
+  GrabbedInput grabbedInput_;
   DialogFirst dialogFirst_;
   ModalLoops modalLoops_;
   PrintService printing_;
