@@ -28,7 +28,38 @@ void Path(cairo_t* cr, std::initializer_list<Pt> points) {
 
 // Seated face on: the gown goes down to the lap, out over the knees at lapY, and falls to the
 // hem, a shadow under the knees.
+// Seated and seen from the side: the gown goes down the back to the seat, along the thigh to the
+// knee and falls from it to the hem.
+void LapInProfile(cairo_t* cr, const Person& p, Pt ls, Pt rs) {
+  const double d = p.hemShift > 0 ? 1 : -1, hx = p.hip.x + p.hemShift, w = p.hemHalf;
+  const Pt back = d > 0 ? ls : rs, front = d > 0 ? rs : ls, knee = p.knees[0];
+  cairo_move_to(cr, back.x, back.y);
+  cairo_curve_to(cr, back.x - d * 2, p.hip.y - 10, p.hip.x - d * 8, p.hip.y, p.hip.x - d * 6,
+                 p.hip.y + 6);
+  cairo_line_to(cr, knee.x - d * 4, knee.y + 6);
+  cairo_curve_to(cr, hx - d * w * 0.6, knee.y + 14, hx - d * w * 0.9, p.hemY - 8, hx - d * w,
+                 p.hemY);
+  cairo_curve_to(cr, hx - d * w * 0.3, p.hemY + 1.5, hx + d * w * 0.3, p.hemY + 1.5, hx + d * w,
+                 p.hemY);
+  cairo_curve_to(cr, hx + d * w * 0.6, p.hemY - 14, knee.x + d * 7, knee.y + 6, knee.x + d * 5,
+                 knee.y - 1);
+  cairo_curve_to(cr, knee.x + d * 4, knee.y - 5, knee.x, knee.y - 6, knee.x - d * 3, knee.y - 5);
+  cairo_line_to(cr, p.hip.x + d * 5, p.hip.y - 6);
+  cairo_curve_to(cr, front.x + d * 1, p.hip.y - 14, front.x + d * 1, front.y + 6, front.x, front.y);
+  cairo_close_path(cr);
+  Ink(cr, p.robe);
+  // The fold from the knee down, and the shadow under the thigh.
+  SetColour(cr, Mix(p.robe, kInk, 0.28));
+  cairo_set_line_width(cr, 0.8);
+  cairo_move_to(cr, knee.x + d * 2, knee.y + 2);
+  cairo_curve_to(cr, knee.x + d * 1, knee.y + 14, hx - d * 1, p.hemY - 12, hx, p.hemY - 1);
+  cairo_move_to(cr, p.hip.x - d * 4, p.hip.y + 4);
+  cairo_line_to(cr, knee.x - d * 5, knee.y + 3);
+  cairo_stroke(cr);
+}
+
 void Lap(cairo_t* cr, const Person& p, Pt ls, Pt rs) {
+  if (p.hemShift != 0) return LapInProfile(cr, p, ls, rs);
   const double hx = p.hip.x + p.hemShift, knee = p.lapY, hem = p.hemY, w = p.hemHalf;
   cairo_move_to(cr, ls.x, ls.y);
   cairo_curve_to(cr, ls.x - 1, p.hip.y - 6, hx - w, p.hip.y - 2, hx - w, knee);

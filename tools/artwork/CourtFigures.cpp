@@ -152,8 +152,9 @@ Person SeatedInProfile(const CourtDress& d, Head head) {
   p.shoulders = 5;
   p.waist = 6;
   p.legs = p.robe;
+  p.lapY = 112;
   p.hemY = 156;
-  p.hemHalf = 13;
+  p.hemHalf = 11;
   p.hemShift = 24;
   Legs(p, {p.hip.x + 22, 112}, {p.hip.x + 24, 154}, {p.hip.x + 22, 112}, {p.hip.x + 24, 154});
   return p;

@@ -5,6 +5,7 @@
 #include "tools/artwork/Style.h"
 #include "tools/artwork/SuitSymbols.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace artwork {
@@ -68,18 +69,33 @@ void Face(cairo_t* cr, const FigureStyle& s) {
   cairo_stroke(cr);
 }
 
+// From the jaw and under the nose, the mouth left clear between moustache and beard.
 void Beard(cairo_t* cr, const FigureStyle& s) {
   const double x = s.cx, y = s.headY;
-  cairo_move_to(cr, x - 13, y + 3);
-  cairo_curve_to(cr, x - 13, y + 22, x - 5, y + 27, x, y + 28);
-  cairo_curve_to(cr, x + 5, y + 27, x + 13, y + 22, x + 13, y + 3);
-  cairo_curve_to(cr, x + 9, y + 12, x + 5, y + 9, x, y + 9);
-  cairo_curve_to(cr, x - 5, y + 9, x - 9, y + 12, x - 13, y + 3);
+  cairo_move_to(cr, x - 13, y + 2);
+  cairo_curve_to(cr, x - 13, y + 22, x - 5, y + 27, x, y + 29);
+  cairo_curve_to(cr, x + 5, y + 27, x + 13, y + 22, x + 13, y + 2);
+  cairo_curve_to(cr, x + 11, y + 9, x + 7, y + 12.5, x, y + 13);
+  cairo_curve_to(cr, x - 7, y + 12.5, x - 11, y + 9, x - 13, y + 2);
   FillOutline(cr, s.hair, kInk, 0.8);
-  SetColour(cr, {170, 70, 60});
-  cairo_move_to(cr, x - 3, y + 12);
-  cairo_line_to(cr, x + 3, y + 12);
-  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, Mix(s.hair, kInk, 0.3));
+  cairo_set_line_width(cr, 0.6);
+  for (const double t : {-7.0, -3.5, 0.0, 3.5, 7.0}) {
+    cairo_move_to(cr, x + t, y + 15 - std::abs(t) * 0.3);
+    cairo_curve_to(cr, x + t * 1.1, y + 20, x + t * 0.8, y + 24, x + t * 0.5, y + 26);
+  }
+  cairo_stroke(cr);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, x, y + 7);
+    cairo_curve_to(cr, x + side * 3, y + 6, x + side * 6, y + 8, x + side * 6.5, y + 11);
+    cairo_curve_to(cr, x + side * 4, y + 9.5, x + side * 2, y + 9, x, y + 9);
+    cairo_close_path(cr);
+    FillOutline(cr, s.hair, kInk, 0.6);
+  }
+  SetColour(cr, {150, 60, 50});
+  cairo_move_to(cr, x - 2.5, y + 11);
+  cairo_curve_to(cr, x - 1, y + 11.8, x + 1, y + 11.8, x + 2.5, y + 11);
+  cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
 
