@@ -11,12 +11,27 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
+
+// What --help and --version print is checked as it leaves, as cat and git check theirs: a failed
+// write is one line on standard error and exit 1.
+int Answered(const char* exeName) {
+#ifdef _WIN32
+  if (_fileno(stdout) < 0) return 0; // a program without a console has no output to fail
+#endif
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "%s: can't write standard output: %s\n", exeName,
+               errno ? std::strerror(errno) : "the write failed");
+  return 1;
+}
 
 constexpr const char* kRecentSection = "Recent File List";
 constexpr const char* kSettingsSection = "Settings";
@@ -98,6 +113,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+  const char* exe = m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel";
   switch (rCmdInfo.m_nShellCommand) {
   case CCommandLineInfo::FileNew:
     OnFileNew();
@@ -126,20 +142,18 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
                 "  --help             show this help, then end\n"
                 "  --version          show the version, then end\n"
                 "  --                 end of options: what follows is a file name\n",
-                m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel");
-    exitCode_ = 0;
+                exe);
+    exitCode_ = Answered(exe);
     return FALSE;
   case CCommandLineInfo::AppShowVersion: {
     const std::string version = platform::AfxGetProductVersion();
     std::printf("%s%s%s\n", m_pszAppName ? m_pszAppName : "", version.empty() ? "" : " ",
                 version.c_str());
-    exitCode_ = 0;
+    exitCode_ = Answered(exe);
     return FALSE;
   }
   case CCommandLineInfo::AppBadParameters:
-    std::fprintf(stderr, "%s: %s (try --help)\n",
-                 m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel",
-                 rCmdInfo.m_strError.GetString());
+    std::fprintf(stderr, "%s: %s (try --help)\n", exe, rCmdInfo.m_strError.GetString());
     exitCode_ = 2;
     return FALSE;
   default:

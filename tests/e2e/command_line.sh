@@ -44,5 +44,16 @@ expect 1 '^$' "$nodisplay" --nosplash
 expect 1 '^$' "$nodisplay" reading.qvl
 expect 1 '^$' "$nodisplay" -p reading.qvl
 
+# An answer that can't be written is a failure, told in one line: onto a full device (a node of
+# our own, as /dev/full is).
+mknod "$work/full" c 1 7
+for args in --help --version; do
+  "$QUORVEL" $args >"$work/full" 2>"$work/err"
+  got=$?
+  [ "$got" = 1 ] || { echo "FAIL: quorvel $args onto a full device: exit $got, not 1" >&2; failures=$((failures + 1)); }
+  grep -q "^quorvel: can't write standard output: No space left on device$" "$work/err" ||
+    { echo "FAIL: quorvel $args onto a full device says: $(cat "$work/err")" >&2; failures=$((failures + 1)); }
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo PASS
