@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace journal {
 namespace {
@@ -45,7 +46,12 @@ bool ReadCards(const json& cards, Reading& reading) {
       return false;
     }
     const auto index = CardNamed(card->get<std::string>());
-    if (!index) return false;
+    // A deal never gives a card twice, nor the subject card.
+    if (!index || *index == reading.subject ||
+        std::ranges::any_of(std::span(reading.cards).first(k),
+                            [&](const DealtCard& before) { return before.card == *index; })) {
+      return false;
+    }
     reading.cards[k] = {*index, reversed->get<bool>()};
   }
   return true;

@@ -136,6 +136,16 @@ TEST(Journal, LinesThatAreNotAWholeReadingAreRefused) {
     EXPECT_EQ(journal::Decode(line), std::nullopt) << line;
 }
 
+// No deal gives a card twice, or the subject card: such a line was edited.
+TEST(Journal, ACardDealtTwiceOrTheSubjectAmongTheCardsIsRefused) {
+  Reading twice = DealtReading(1700000000, 3);
+  twice.cards[7].card = twice.cards[2].card;
+  EXPECT_EQ(journal::Decode(journal::Encode(twice)), std::nullopt);
+  Reading subject = DealtReading(1700000000, 3);
+  subject.cards[9].card = 3;
+  EXPECT_EQ(journal::Decode(journal::Encode(subject)), std::nullopt);
+}
+
 class JournalFile : public testing::Test {
 protected:
   decktest::ScopedDataHome home;
