@@ -1,6 +1,7 @@
 // read, history and show: dealing, journaling, printing and drawing.
 #include "cli/Commands.h"
 
+#include "cli/JournalLines.h"
 #include "cli/Options.h"
 #include "cli/Prompt.h"
 #include "cli/Report.h"
@@ -8,16 +9,29 @@
 #include "cli/SpreadPicture.h"
 #include "platform/base/Resources.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace cli {
 namespace {
 
-// A file that could not be read or kept: one line, exit 1.
-class FileTrouble : public std::runtime_error {
+// Something that could not be read or written: exit 1.
+class Failure : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// Written and flushed at once, so that what follows (the journal) knows it went out.
+void Emit(std::ostream& out, std::string_view text) {
+  errno = 0;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) {
+    throw Failure(std::string("can't write standard output: ") +
+                  (errno ? std::strerror(errno) : "the write failed"));
+  }
+}
 
 std::optional<catalogue::CardIndex> Subject(const Options& options, const Terminal& terminal,
                                             std::istream& in, std::ostream& err) {
@@ -26,75 +40,157 @@ std::optional<catalogue::CardIndex> Subject(const Options& options, const Termin
     throw UsageError("no subject card and no terminal to ask on: give --subject, --suit with "
                      "--court, or --no-subject");
   }
-  const auto asked = AskSubject(in, err);
+  const auto asked = AskSubject(in, err, terminal.width);
   if (!asked) throw UsageError("no subject card was chosen");
   err << "\n";
   return asked;
 }
 
-void DrawIfAsked(const Options& options) {
-  if (!options.png) return;
-  if (const std::string trouble = WritePng(PaintSpread(), *options.png); !trouble.empty())
-    throw FileTrouble("the picture " + *options.png + " was not written. " + trouble);
+bool PictureToOutput(const Options& options) {
+  return options.png && *options.png == "-";
 }
 
-std::vector<journal::Reading> Journal() {
+void RefusePictureOnATerminal(const Options& options, const Terminal& terminal) {
+  if (PictureToOutput(options) && terminal.output)
+    throw UsageError("--png - writes the picture to standard output, which is a terminal here");
+}
+
+// The spread theDeck holds, to its file or to standard output.
+void Draw(const Options& options, std::ostream& out) {
+  if (PictureToOutput(options)) {
+    const std::string bytes = PngBytes(PaintSpread());
+    if (bytes.empty()) throw Failure("the picture could not be made");
+    Emit(out, bytes);
+  } else if (const std::string trouble = WritePng(PaintSpread(), *options.png); !trouble.empty()) {
+    throw Failure("the picture " + *options.png + " was not written. " + trouble);
+  }
+}
+
+// With the picture on standard output, the picture is all that goes there.
+void Print(const Options& options, std::ostream& out, const std::string& report) {
+  if (options.png) Draw(options, out);
+  if (!PictureToOutput(options)) Emit(out, report);
+}
+
+std::filesystem::path JournalFile() {
   const std::filesystem::path file = journal::DefaultPath();
-  if (file.empty()) throw FileTrouble("there is no journal: this user has no home folder");
-  auto contents = journal::ReadAll(file);
-  if (!contents.trouble.empty())
-    throw FileTrouble("the journal " + file.string() + " can't be read. " + contents.trouble);
-  if (contents.missing) throw UsageError("there is no journal at " + file.string());
-  return std::move(contents.readings);
+  if (file.empty()) throw Failure("there is no journal: this user has no home folder");
+  return file;
+}
+
+void Check(const Trouble& trouble) {
+  if (!trouble.empty()) throw Failure(trouble);
 }
 
 int Read(const Options& options, const Terminal& terminal, std::istream& in, std::ostream& out,
          std::ostream& err) {
+  RefusePictureOnATerminal(options, terminal);
   const auto subject = Subject(options, terminal, in, err);
   const std::time_t now = std::time(nullptr);
-  const journal::Reading reading = DealSpread(options.seed.value_or(now), subject, now);
-  DrawIfAsked(options);
-  out << ReadingReport(reading, std::nullopt, options.format, terminal);
+  journal::Reading reading = DealSpread(options.seed.value_or(now), subject, now);
+  reading.question = options.question;
+  Print(options, out, ReadingReport(reading, std::nullopt, options.format, terminal));
   if (!options.journal) return 0;
   const std::filesystem::path file = journal::DefaultPath();
-  if (file.empty()) {
-    err << "quorvel-cli: this reading could not be kept: there is no home folder for the journal\n";
-    return 1;
-  }
-  if (const std::string trouble = journal::Append(file, reading); !trouble.empty()) {
-    err << "quorvel-cli: this reading could not be kept in the journal " << file.string() << ". "
-        << trouble << "\n";
-    return 1;
-  }
+  if (file.empty())
+    throw Failure("this reading could not be kept: there is no home folder for the journal");
+  if (const std::string trouble = journal::Append(file, reading); !trouble.empty())
+    throw Failure("this reading could not be kept in the journal " + file.string() + ". " + trouble);
   return 0;
 }
 
-int Show(const Options& options, const Terminal& terminal, std::ostream& out, std::ostream& err) {
-  const std::vector<journal::Reading> readings = Journal();
-  const std::size_t count = readings.size();
-  const std::size_t number = options.number ? static_cast<std::size_t>(*options.number) : count;
-  if (number == 0 || number > count) {
-    throw UsageError("the journal " + journal::DefaultPath().string() + " holds " +
-                     std::to_string(count) + (count == 1 ? " reading" : " readings") +
-                     (number == 0 ? "" : "; there is no reading " + std::to_string(number)));
+std::int64_t Screenful(const Options& options, const Terminal& terminal) {
+  if (options.count) return *options.count;
+  if (terminal.output && options.format == Format::Text) return std::max(terminal.height - 1, 1);
+  return 0;
+}
+
+int History(const Options& options, const Terminal& terminal, std::ostream& out) {
+  const std::int64_t limit = Screenful(options, terminal);
+  const bool json = options.format == Format::Json;
+  std::int64_t listed = 0;
+  Check(EachNewest(JournalFile(), [&](cli::Entry entry) {
+    Emit(out, std::string(listed == 0 ? (json ? "[\n  " : "") : (json ? ",\n  " : "")) +
+                  HistoryLine(entry.reading, entry.line, options.format, terminal) +
+                  (json ? "" : "\n"));
+    return ++listed != limit;
+  }));
+  if (json) Emit(out, listed == 0 ? "[]\n" : "\n]\n");
+  if (!json && listed == 0) Emit(out, "no readings yet\n");
+  return 0;
+}
+
+cli::Entry Recorded(const Options& options) {
+  const std::filesystem::path file = JournalFile();
+  std::optional<cli::Entry> found;
+  if (options.line) {
+    Check(ReadingOnLine(file, *options.line, found));
+    if (!found) {
+      throw UsageError("there is no reading on line " + std::to_string(*options.line) +
+                       " of the journal " + file.string());
+    }
+  } else {
+    Check(EachNewest(file, [&](cli::Entry entry) {
+      found = std::move(entry);
+      return false;
+    }));
+    if (!found) throw UsageError("there are no readings yet in the journal " + file.string());
   }
-  const journal::Reading& kept = readings[number - 1];
-  journal::Reading dealt = DealSpread(kept.seed, kept.subject, std::time(nullptr));
-  dealt.time = kept.time;
-  dealt.version = kept.version;
+  return std::move(*found);
+}
+
+// The positions where the deal from the seed and subject differs from the record, or none.
+std::string Differences(const journal::Reading& dealt, const journal::Reading& kept) {
   std::string differ;
   for (std::size_t k = 0; k < dealt.cards.size(); ++k) {
     if (dealt.cards[k] != kept.cards[k])
       differ += (differ.empty() ? "" : ", ") + std::to_string(k + 1);
   }
-  if (!differ.empty()) {
-    err << "quorvel-cli: dealt again from its seed, reading " << number
-        << " differs from the journal at positions " << differ
-        << " (it was dealt by another C library's random numbers); shown as dealt now\n";
+  return differ;
+}
+
+int Show(const Options& options, const Terminal& terminal, std::ostream& out, std::ostream& err) {
+  RefusePictureOnATerminal(options, terminal);
+  const cli::Entry kept = Recorded(options);
+  journal::Reading shown = kept.reading;
+  std::string differ;
+  if (options.dealAgain) {
+    const journal::Reading dealt = DealSpread(kept.reading.seed, kept.reading.subject, 0);
+    differ = Differences(dealt, kept.reading);
+    shown.cards = dealt.cards;
+  } else {
+    LaySpread(kept.reading);
   }
-  DrawIfAsked(options);
-  out << ReadingReport(dealt, static_cast<int>(number), options.format, terminal);
-  return 0;
+  Print(options, out, ReadingReport(shown, kept.line, options.format, terminal));
+  if (!options.dealAgain) return 0;
+  if (differ.empty()) {
+    err << "quorvel-cli: dealt again from its seed and subject card, reading " << kept.line
+        << " agrees with the journal\n";
+    return 0;
+  }
+  err << "quorvel-cli: dealt again from its seed and subject card, reading " << kept.line
+      << " differs from the journal at positions " << differ << "\n";
+  return 1;
+}
+
+int Dispatch(const Options& options, Terminal terminal, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  terminal.color = WantsColor(options.color, terminal.output);
+  switch (options.command) {
+  case Command::Help:
+    Emit(out, options.help);
+    return 0;
+  case Command::Version:
+    Emit(out, "quorvel-cli " + platform::AfxGetProductVersion() + "\n");
+    return 0;
+  case Command::Read:
+    return Read(options, terminal, in, out, err);
+  case Command::History:
+    return History(options, terminal, out);
+  case Command::Show:
+    return Show(options, terminal, out, err);
+  }
+  return 2;
 }
 
 } // namespace
@@ -102,29 +198,14 @@ int Show(const Options& options, const Terminal& terminal, std::ostream& out, st
 int Run(std::span<const std::string> args, const Terminal& terminal, std::istream& in,
         std::ostream& out, std::ostream& err) {
   try {
-    const Options options = ParseOptions(args);
-    switch (options.command) {
-    case Command::Help:
-      out << kUsage;
-      return 0;
-    case Command::Version:
-      out << "quorvel-cli " << platform::AfxGetProductVersion() << "\n";
-      return 0;
-    case Command::Read:
-      return Read(options, terminal, in, out, err);
-    case Command::History:
-      out << HistoryReport(Journal(), options.format);
-      return 0;
-    case Command::Show:
-      return Show(options, terminal, out, err);
-    }
+    return Dispatch(ParseOptions(args), terminal, in, out, err);
   } catch (const UsageError& e) {
     err << "quorvel-cli: " << e.what() << "\n";
-  } catch (const FileTrouble& e) {
+    return 2;
+  } catch (const Failure& e) {
     err << "quorvel-cli: " << e.what() << "\n";
-    return 1;
   }
-  return 2;
+  return 1;
 }
 
 } // namespace cli

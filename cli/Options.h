@@ -2,8 +2,10 @@
 #pragma once
 
 #include "deck/Catalogue.h"
+#include "deck/Journal.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -15,15 +17,22 @@ enum class Format { Text, Json, Markdown };
 
 enum class Command { Help, Version, Read, History, Show };
 
+enum class Color { Auto, Always, Never };
+
 struct Options {
   Command command = Command::Help;
+  std::string help; // Help: the text asked for, the whole or a command's
   Format format = Format::Text;
+  Color color = Color::Auto;
   std::optional<catalogue::CardIndex> subject; // read: the subject card given
   bool noSubject = false;                      // read: none wanted
-  std::optional<std::int64_t> seed;            // read: the clock second, else now
-  std::optional<std::string> png;              // read, show: the picture to write
+  std::optional<std::int64_t> seed;            // read: from --seed or --at, else now
+  std::string question;                        // read: what it is asked about
+  std::optional<std::string> png;              // read, show: the picture to write; "-": stdout
   bool journal = true;                         // read: keep it
-  std::optional<int> number;                   // show: the reading's number, none: the latest
+  std::optional<std::int64_t> line;            // show: the reading's line, none: the latest
+  bool dealAgain = false;                      // show: deal from the seed and compare
+  std::optional<std::int64_t> count;           // history: how many, 0 for all
 };
 
 // Bad input: the message is the whole line the user is told.
@@ -32,12 +41,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The largest seed the deal takes from the clock, as the journal keeps it.
+inline constexpr std::int64_t kLargestSeed = std::numeric_limits<journal::Seed>::max();
+
 // Throws UsageError for anything it can't take.
 Options ParseOptions(std::span<const std::string> args);
 
 // The subject cards' names, for messages: "The Page of Cups, ..., The King of Swords".
 std::string SubjectNames();
-
-extern const char* const kUsage;
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // The subject dialogs' choices as terminal questions, their texts taken from the templates.
 #include "cli/Prompt.h"
 
+#include "cli/Terminal.h"
 #include "platform/base/Resources.h"
 #include "res/resource.h"
 
@@ -46,31 +47,47 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::optional<int> Ask(std::istream& in, std::ostream& out, int dialogId, const char* question,
-                       const std::vector<Choice>& choices) {
-  if (const auto* dialog = platform::AfxFindDialog(dialogId)) out << dialog->caption << "\n";
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    std::string name = choices[i].name;
-    name.resize(std::max<std::size_t>(name.size(), 10), ' ');
-    out << "  " << i + 1 << "  " << name << " " << choices[i].description << "\n";
+// "  1  cups       Represents ...", the description wrapped under itself.
+std::string ChoiceLine(std::size_t number, const Choice& choice, int width) {
+  std::string line = "  " + std::to_string(number) + "  " + choice.name;
+  line.resize(std::max<std::size_t>(line.size() + 1, 16), ' ');
+  const int margin = static_cast<int>(line.size());
+  const std::string wrapped = Wrap(choice.description, std::max(width - margin, 20), 0);
+  for (std::size_t at = 0; at < wrapped.size();) {
+    const std::size_t end = wrapped.find('\n', at);
+    if (at > 0) line += std::string(static_cast<std::size_t>(margin), ' ');
+    line += wrapped.substr(at, end - at + 1);
+    at = end + 1;
   }
+  return wrapped.empty() ? line + "\n" : line;
+}
+
+std::optional<int> Ask(std::istream& in, std::ostream& out, int dialogId, const char* question,
+                       const std::vector<Choice>& choices, int width) {
+  if (const auto* dialog = platform::AfxFindDialog(dialogId))
+    out << Wrap(dialog->caption, width, 0);
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    out << ChoiceLine(i + 1, choices[i], width);
   for (;;) {
     out << question << " (1-" << choices.size() << " or a name): " << std::flush;
     std::string answer;
-    if (!std::getline(in, answer)) return std::nullopt;
+    if (!std::getline(in, answer)) {
+      out << "\n"; // the end of input (Ctrl+D) leaves the cursor on the question's line
+      return std::nullopt;
+    }
     answer.erase(0, answer.find_first_not_of(' '));
     answer.erase(answer.find_last_not_of(' ') + 1);
     for (std::size_t i = 0; i < choices.size(); ++i) {
       if (answer == std::to_string(i + 1) || Lower(answer) == Lower(choices[i].name))
         return choices[i].value;
     }
-    out << "You must pick one to continue!\n"; // as the dialog's OK says it
+    out << Wrap("You must pick one to continue!", width, 0); // as the dialog's OK says it
   }
 }
 
 } // namespace
 
-std::optional<catalogue::CardIndex> AskSubject(std::istream& in, std::ostream& out) {
+std::optional<catalogue::CardIndex> AskSubject(std::istream& in, std::ostream& out, int width) {
   const auto suits = ChoicesOf(IDD_SUIT, {{IDC_CUPS, catalogue::Cups},
                                           {IDC_WANDS, catalogue::Wands},
                                           {IDC_PENTACLES, catalogue::Pentacles},
@@ -79,10 +96,10 @@ std::optional<catalogue::CardIndex> AskSubject(std::istream& in, std::ostream& o
                                             {IDC_KNIGHT, catalogue::Knight},
                                             {IDC_QUEEN, catalogue::Queen},
                                             {IDC_KING, catalogue::King}});
-  const auto suit = Ask(in, out, IDD_SUIT, "Suit", suits);
+  const auto suit = Ask(in, out, IDD_SUIT, "Suit", suits, width);
   if (!suit) return std::nullopt;
   out << "\n";
-  const auto court = Ask(in, out, IDD_COURT, "Subject", courts);
+  const auto court = Ask(in, out, IDD_COURT, "Subject", courts, width);
   if (!court) return std::nullopt;
   return catalogue::CourtCard(*suit, *court);
 }

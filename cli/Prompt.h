@@ -10,7 +10,7 @@
 namespace cli {
 
 // The suit, then the court, each offered with the descriptions of its dialog; a choice by number
-// or name. None when the input ends first.
-std::optional<catalogue::CardIndex> AskSubject(std::istream& in, std::ostream& out);
+// or name, the texts wrapped to `width` columns. None when the input ends first.
+std::optional<catalogue::CardIndex> AskSubject(std::istream& in, std::ostream& out, int width);
 
 } // namespace cli

@@ -1,10 +1,11 @@
-// Printing readings and the journal.
+// Printing readings and the journal. The texts are the catalogue's own, looked up by the cards
+// the reading holds, so a recorded reading is shown as it was dealt.
 #include "cli/Report.h"
 
 #include "cli/Printable.h"
-#include "deck/CardDeck.h"
+#include "deck/JournalJson.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 namespace cli {
 namespace {
@@ -17,6 +18,15 @@ struct Meaning {
   std::string name; // "The Hierophant, reversed."
   std::string text; // what follows it
 };
+
+std::string MeaningOf(const journal::DealtCard& card) {
+  return std::string(card.reversed ? catalogue::kReversedMeanings[card.card]
+                                   : catalogue::kUprightMeanings[card.card]);
+}
+
+std::string PositionText(int position) {
+  return std::string(catalogue::kPositionTexts[static_cast<std::size_t>(position - 1)]);
+}
 
 // A meaning text is the card's name, a line feed, and the meanings.
 Meaning Split(const std::string& meaning) {
@@ -31,13 +41,17 @@ std::string SubjectName(const journal::Reading& r) {
   return r.subject ? std::string(catalogue::kCardNames[*r.subject]) : "none";
 }
 
-std::string Heading(const journal::Reading& r, std::optional<int> number) {
-  return (number ? "Reading " + std::to_string(*number) + " of " : std::string("Reading of ")) +
+std::string Heading(const journal::Reading& r, std::optional<std::int64_t> line) {
+  return (line ? "Reading " + std::to_string(*line) + " of " : std::string("Reading of ")) +
          Printable(r.time) + ", seed " + std::to_string(r.seed);
 }
 
-std::string Bold(const std::string& text, const Terminal& terminal) {
-  return terminal.output ? "\x1b[1m" + text + "\x1b[0m" : text;
+// Emphasis ends before the line end, so a line that follows starts plain.
+std::string Bold(std::string text, const Terminal& terminal) {
+  if (!terminal.color) return text;
+  const bool ended = text.ends_with('\n');
+  if (ended) text.pop_back();
+  return "\x1b[1m" + text + "\x1b[0m" + (ended ? "\n" : "");
 }
 
 // Text under a position: indented, and wrapped to the terminal when there is one.
@@ -54,53 +68,75 @@ std::string Indented(const std::string& text, const Terminal& terminal) {
   return out;
 }
 
-std::string Text(const journal::Reading& r, std::optional<int> number, const Terminal& terminal) {
-  std::string out = Bold(Heading(r, number), terminal) + "\n";
+std::string Paragraph(const std::string& text, const Terminal& terminal) {
+  return terminal.output ? Wrap(text, terminal.width, 0) : text + "\n";
+}
+
+std::string Text(const journal::Reading& r, std::optional<std::int64_t> line,
+                 const Terminal& terminal) {
+  std::string out = Bold(Paragraph(Heading(r, line), terminal), terminal);
   out += "Subject: " + SubjectName(r) + "\n";
+  if (!r.question.empty()) out += Paragraph("Question: " + Printable(r.question), terminal);
   for (int p = 1; p <= catalogue::kPositionCount; ++p) {
-    const Meaning m = Split(theDeck.GetDealtMeaning(p - 1).str());
-    const std::string position = std::to_string(p) + ". " + theDeck.GetPositionText(p - 1).str();
+    const Meaning m = Split(MeaningOf(r.cards[static_cast<std::size_t>(p - 1)]));
+    const std::string position = std::to_string(p) + ". " + PositionText(p);
     out += "\n";
-    if (terminal.output) {
-      std::string wrapped = Wrap(position, terminal.width, kIndent);
-      wrapped.pop_back(); // the emphasis ends before the line does
-      out += Bold(wrapped, terminal) + "\n";
-    } else {
-      out += position + "\n";
-    }
+    out +=
+        Bold(terminal.output ? Wrap(position, terminal.width, kIndent) : position + "\n", terminal);
     out += Indented(m.name, terminal);
     if (!m.text.empty()) out += Indented(m.text, terminal);
   }
   return out;
 }
 
-std::string Markdown(const journal::Reading& r, std::optional<int> number) {
-  std::string out = "# " + Heading(r, number) + "\n\nSubject: " + SubjectName(r) + "\n";
+std::string Markdown(const journal::Reading& r, std::optional<std::int64_t> line) {
+  std::string out = "# " + Heading(r, line) + "\n\nSubject: " + SubjectName(r) + "\n";
+  if (!r.question.empty()) out += "\nQuestion: " + Printable(r.question) + "\n";
   for (int p = 1; p <= catalogue::kPositionCount; ++p) {
-    const Meaning m = Split(theDeck.GetDealtMeaning(p - 1).str());
-    out += "\n## " + std::to_string(p) + ". " + theDeck.GetPositionText(p - 1).str() + "\n\n";
+    const Meaning m = Split(MeaningOf(r.cards[static_cast<std::size_t>(p - 1)]));
+    out += "\n## " + std::to_string(p) + ". " + PositionText(p) + "\n\n";
     out += "**" + m.name + "** " + m.text + "\n";
   }
   return out;
 }
 
-json Json(const journal::Reading& r, std::optional<int> number) {
-  json positions = json::array();
-  for (int p = 1; p <= catalogue::kPositionCount; ++p) {
-    const journal::DealtCard& c = r.cards[static_cast<std::size_t>(p - 1)];
-    positions.push_back({{"position", p},
-                         {"text", theDeck.GetPositionText(p - 1).str()},
-                         {"card", catalogue::kCardNames[c.card]},
-                         {"reversed", c.reversed},
-                         {"meaning", theDeck.GetDealtMeaning(p - 1).str()}});
-  }
-  json out = {{"time", r.time},
-              {"seed", r.seed},
-              {"subject", r.subject ? json(catalogue::kCardNames[*r.subject]) : json(nullptr)},
-              {"version", r.version},
-              {"positions", std::move(positions)}};
-  if (number) out["number"] = *number;
+// The journal's record, numbered by its line when it has one.
+json Numbered(const journal::Reading& r, std::optional<std::int64_t> line) {
+  json out = journal::ToJson(r);
+  if (line) out["number"] = *line;
   return out;
+}
+
+json WithTexts(const journal::Reading& r, std::optional<std::int64_t> line) {
+  json out = Numbered(r, line);
+  for (int p = 1; p <= catalogue::kPositionCount; ++p) {
+    json& card = out["cards"][static_cast<std::size_t>(p - 1)];
+    card["text"] = PositionText(p);
+    card["meaning"] = MeaningOf(r.cards[static_cast<std::size_t>(p - 1)]);
+  }
+  return out;
+}
+
+std::string Dumped(const json& j, int indent) {
+  return j.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Cut to `width` columns with "..." at the end, never inside a character.
+std::string FittedTo(std::string text, int width) {
+  const auto room = static_cast<std::size_t>(std::max(width, 4));
+  if (Columns(text) <= room) return text;
+  std::size_t keep = 0;
+  for (std::size_t columns = 0; keep < text.size(); ++keep) {
+    if ((static_cast<unsigned char>(text[keep]) & 0xC0) != 0x80 && columns++ == room - 3) break;
+  }
+  text.resize(keep);
+  return text + "...";
 }
 
 } // namespace
@@ -116,50 +152,37 @@ std::string ShortName(const journal::DealtCard& card) {
   return card.reversed ? name + "(r)" : name;
 }
 
-std::string ReadingReport(const journal::Reading& reading, std::optional<int> number, Format format,
-                          const Terminal& terminal) {
+std::string ReadingReport(const journal::Reading& reading, std::optional<std::int64_t> line,
+                          Format format, const Terminal& terminal) {
   switch (format) {
   case Format::Json:
-    return Json(reading, number).dump(2) + "\n";
+    return Dumped(WithTexts(reading, line), 2) + "\n";
   case Format::Markdown:
-    return Markdown(reading, number);
+    return Markdown(reading, line);
   case Format::Text:
     break;
   }
-  return Text(reading, number, terminal);
+  return Text(reading, line, terminal);
 }
 
-std::string HistoryReport(const std::vector<journal::Reading>& readings, Format format) {
-  if (format == Format::Json) {
-    json list = json::array();
-    for (std::size_t i = readings.size(); i-- > 0;) {
-      const journal::Reading& r = readings[i];
-      json cards = json::array();
-      for (const journal::DealtCard& c : r.cards)
-        cards.push_back({{"card", catalogue::kCardNames[c.card]}, {"reversed", c.reversed}});
-      list.push_back(
-          {{"number", i + 1},
-           {"time", r.time},
-           {"seed", r.seed},
-           {"subject", r.subject ? json(catalogue::kCardNames[*r.subject]) : json(nullptr)},
-           {"cards", std::move(cards)}});
-    }
-    return list.dump(2) + "\n";
+std::string HistoryLine(const journal::Reading& r, std::int64_t line, Format format,
+                        const Terminal& terminal) {
+  if (format == Format::Json) return Dumped(Numbered(r, line), -1);
+  // "2026-12-18T21:05:09+01:00" reads as "2026-12-18 21:05".
+  std::string when = Printable(r.time).substr(0, 16);
+  if (when.size() > 10) when[10] = ' ';
+  std::string text = std::to_string(line) + "  " + when + "  " + std::to_string(r.seed) + "  " +
+                     (r.subject ? ShortName({*r.subject, false}) : std::string("no subject"));
+  if (!r.question.empty()) {
+    std::string question = r.question;
+    std::ranges::replace_if(
+        question, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    text += "  \"" + question + "\"";
   }
-  std::string out;
-  for (std::size_t i = readings.size(); i-- > 0;) {
-    const journal::Reading& r = readings[i];
-    // "2026-12-18T21:05:09+01:00" reads as "2026-12-18 21:05".
-    std::string when = Printable(r.time).substr(0, 16);
-    if (when.size() > 10) when[10] = ' ';
-    std::string line = std::to_string(i + 1) + "  " + when + "  " +
-                       (r.subject ? ShortName({*r.subject, false}) : std::string("no subject")) +
-                       ":";
-    for (std::size_t k = 0; k < r.cards.size(); ++k)
-      line += (k == 0 ? " " : ", ") + ShortName(r.cards[k]);
-    out += line + "\n";
-  }
-  return out;
+  text += ":";
+  for (std::size_t k = 0; k < r.cards.size(); ++k)
+    text += (k == 0 ? " " : ", ") + ShortName(r.cards[k]);
+  return terminal.output ? FittedTo(std::move(text), terminal.width) : text;
 }
 
 } // namespace cli

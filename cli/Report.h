@@ -5,19 +5,20 @@
 #include "cli/Terminal.h"
 #include "deck/Journal.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace cli {
 
-// The reading theDeck holds, dealt for `reading`: each position's text and card meaning as the
-// interpretation box shows them. `number`: its place in the journal, if it has one.
-std::string ReadingReport(const journal::Reading& reading, std::optional<int> number, Format format,
-                          const Terminal& terminal);
+// The reading with each position's text and card meaning, as the interpretation box shows them.
+// `line`: its place in the journal, if it has one.
+std::string ReadingReport(const journal::Reading& reading, std::optional<std::int64_t> line,
+                          Format format, const Terminal& terminal);
 
-// One line per reading, newest first, numbered as `show` takes them (the oldest is 1).
-std::string HistoryReport(const std::vector<journal::Reading>& readings, Format format);
+// One reading of the history: a line of text that fits the terminal, or a JSON object on a line.
+std::string HistoryLine(const journal::Reading& reading, std::int64_t line, Format format,
+                        const Terminal& terminal);
 
 // A card's name in short: "Hierophant", "Queen Cups"; reversed cards carry "(r)".
 std::string ShortName(const journal::DealtCard& card);

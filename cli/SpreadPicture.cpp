@@ -41,8 +41,16 @@ namespace {
 }
 void Ignore(png_structp, png_const_charp) {}
 
-// libpng reports trouble through longjmp; the writer keeps no C++ object alive across it.
-bool Encode(std::FILE* out, const Surface& picture) {
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void Flushed(png_structp) {}
+
+// libpng reports trouble through longjmp; the writer keeps no C++ object alive across it but the
+// row and the bytes, made before it.
+bool Encode(std::string& out, const Surface& picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, &Ignore);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -51,7 +59,7 @@ bool Encode(std::FILE* out, const Surface& picture) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, &out, &Append, &Flushed);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -73,8 +81,17 @@ bool Encode(std::FILE* out, const Surface& picture) {
 
 } // namespace
 
+std::string PngBytes(const Surface& picture) {
+  std::string bytes;
+  if (!Encode(bytes, picture)) bytes.clear();
+  return bytes;
+}
+
 std::string WritePng(const Surface& picture, const std::filesystem::path& file) {
-  return platform::ReplaceFile(file, [&](std::FILE* out) { return Encode(out, picture); });
+  const std::string bytes = PngBytes(picture);
+  return platform::ReplaceFile(file, [&](std::FILE* out) {
+    return !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  });
 }
 
 } // namespace cli

@@ -12,6 +12,9 @@ namespace cli {
 // the whole scroll area, then cropped to the blocks of the cards.
 Surface PaintSpread();
 
+// The picture as the bytes of a PNG file, through libpng; empty when it could not be encoded.
+std::string PngBytes(const Surface& picture);
+
 // Writes the picture through libpng by the safe replace: a FIFO, a device, a folder or a
 // read-only file in its place is refused, a failed write leaves what was there. Empty when done,
 // else the sentence that says why not.

@@ -17,10 +17,18 @@ Terminal DetectTerminal() {
   winsize size{};
   if (t.output && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
     t.width = size.ws_col;
+    if (size.ws_row > 0) t.height = size.ws_row;
   } else if (const char* columns = std::getenv("COLUMNS"); columns && std::atoi(columns) > 0) {
     t.width = std::atoi(columns);
   }
   return t;
+}
+
+bool WantsColor(Color choice, bool output) {
+  if (choice != Color::Auto) return choice == Color::Always;
+  const char* noColor = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  return output && !(noColor && *noColor) && !(term && std::string_view(term) == "dumb");
 }
 
 std::string Wrap(std::string_view text, int width, int indent) {

@@ -46,9 +46,9 @@ protected:
   void ExpectTheDecksPositions(const std::string& output) {
     const json printed = json::parse(output, nullptr, false);
     ASSERT_TRUE(printed.is_object()) << output;
-    ASSERT_EQ(printed["positions"].size(), 10u);
+    ASSERT_EQ(printed["cards"].size(), 10u);
     for (int p = 1; p <= 10; ++p) {
-      const json& at = printed["positions"][static_cast<std::size_t>(p - 1)];
+      const json& at = printed["cards"][static_cast<std::size_t>(p - 1)];
       const auto card = catalogue::CardWithPicture(theDeck.GetDealtBitmap(p));
       ASSERT_TRUE(card);
       EXPECT_EQ(at["position"], p);
@@ -117,7 +117,7 @@ const Agreement kAgreements[] = {
 
 INSTANTIATE_TEST_SUITE_P(Seconds, CliAgreement, testing::ValuesIn(kAgreements));
 
-TEST_F(ReadingTest, ShowSaysPlainlyWhenTheCardsDealtAgainDifferFromTheJournal) {
+TEST_F(ReadingTest, ShowShowsTheJournalsCardsAndDealingAgainSaysWhetherTheyAgree) {
   journal::Reading kept;
   {
     platform::StoppedClockCRuntime clock(1700000000);
@@ -131,10 +131,33 @@ TEST_F(ReadingTest, ShowSaysPlainlyWhenTheCardsDealtAgainDifferFromTheJournal) {
   std::swap(kept.cards[1], kept.cards[4]);
   std::ofstream(dataHome.Journal(), std::ios::app) << journal::Encode(kept) << "\n";
 
-  const clitest::CliRun run = RunCli({"show", "2"});
-  EXPECT_EQ(run.code, 0);
-  EXPECT_THAT(run.err, testing::HasSubstr("differs from the journal at positions 2, 5"));
-  EXPECT_THAT(run.out, testing::HasSubstr("Reading 2 of "));
+  const auto cardsOf = [](const clitest::CliRun& run) {
+    std::vector<journal::DealtCard> cards;
+    const json printed = json::parse(run.out);
+    for (const json& c : printed["cards"])
+      cards.push_back({static_cast<catalogue::CardIndex>(
+                           std::ranges::find(catalogue::kCardNames, c["card"].get<std::string>()) -
+                           catalogue::kCardNames.begin()),
+                       c["reversed"].get<bool>()});
+    return cards;
+  };
+  const clitest::CliRun shown = RunCli({"show", "2", "-f", "json"});
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.err, "");
+  EXPECT_THAT(cardsOf(shown), testing::ElementsAreArray(kept.cards)) << "as recorded";
+  EXPECT_THAT(json::parse(shown.out)["cards"][1]["meaning"].get<std::string>(),
+              testing::StartsWith(std::string(catalogue::kCardNames[kept.cards[1].card])));
+
+  const clitest::CliRun again = RunCli({"show", "2", "--deal-again", "-f", "json"});
+  EXPECT_EQ(again.code, 1);
+  EXPECT_THAT(again.err,
+              testing::HasSubstr("reading 2 differs from the journal at positions 2, 5"));
+  std::swap(kept.cards[1], kept.cards[4]);
+  EXPECT_THAT(cardsOf(again), testing::ElementsAreArray(kept.cards)) << "as dealt now";
+
+  const clitest::CliRun first = RunCli({"show", "1", "--deal-again"});
+  EXPECT_EQ(first.code, 0);
+  EXPECT_THAT(first.err, testing::HasSubstr("reading 1 agrees with the journal"));
 }
 
 } // namespace

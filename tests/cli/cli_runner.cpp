@@ -47,10 +47,11 @@ private:
   std::filesystem::path dir_;
 };
 
-CliRun Shell(const std::string& command, const std::string& input, const Scratch& scratch) {
+CliRun Shell(const std::string& command, const std::string& input, const Scratch& scratch,
+             const std::filesystem::path& out = {}) {
   std::ofstream(scratch / "in", std::ios::binary) << input;
   const std::string line = command + " <" + Quoted((scratch / "in").string()) + " >" +
-                           Quoted((scratch / "out").string()) + " 2>" +
+                           Quoted((out.empty() ? scratch / "out" : out).string()) + " 2>" +
                            Quoted((scratch / "err").string());
   const int status = std::system(line.c_str());
   CliRun run;
@@ -75,11 +76,18 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
   return Shell(CommandLine(args), input, scratch);
 }
 
-CliRun RunCliInTerminal(const std::vector<std::string>& args, const std::string& input,
-                        int columns) {
+CliRun RunCliInto(const std::vector<std::string>& args, const std::filesystem::path& out) {
   const Scratch scratch;
-  // script gives the program a terminal of its own; its width is set before the program runs.
-  const std::string inner = "stty cols " + std::to_string(columns) + " 2>/dev/null; " +
+  return Shell(CommandLine(args), "", scratch, out);
+}
+
+CliRun RunCliInTerminal(const std::vector<std::string>& args, const std::string& input, int columns,
+                        int rows, const std::string& environment) {
+  const Scratch scratch;
+  // script gives the program a terminal of its own; its size is set before the program runs.
+  const std::string inner = "stty cols " + std::to_string(columns) + " rows " +
+                            std::to_string(rows) + " 2>" + Quoted((scratch / "stty-err").string()) +
+                            "; " + (environment.empty() ? "" : "env " + environment + " ") +
                             CommandLine(args) + " 2>" + Quoted((scratch / "err-tty").string());
   CliRun run = Shell("script -qec " + Quoted(inner) + " /dev/null", input, scratch);
   run.err = Slurp(scratch / "err-tty");
