@@ -6,6 +6,7 @@
 #include "tests/deck/data_home.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <regex>
@@ -208,12 +209,14 @@ TEST(CliTest, OptionsTakeTheirValuesEitherWayAndHaveShortForms) {
       {"read", "--no-journal", "-fjson", "--suit", "cups", "--court=queen", "--seed", "5"},
       {"--color=never", "read", "-s", "Queen of Cups", "--seed", "5", "-f", "json", "--no-journal"},
   };
-  std::optional<std::string> first;
+  std::optional<nlohmann::json> first;
   for (const auto& args : sameReading) {
     const CliRun run = RunCli(args);
     ASSERT_EQ(run.code, 0) << run.err;
-    if (!first) first = run.out;
-    EXPECT_EQ(run.out, *first) << "the same reading, however the options are written";
+    nlohmann::json reading = nlohmann::json::parse(run.out);
+    reading.erase("time"); // the clock's, which may tick between two runs
+    if (!first) first = reading;
+    EXPECT_EQ(reading, *first) << "the same reading, however the options are written";
   }
   EXPECT_EQ(RunCli({"read", "--no-subject", "--seed", "4294967295", "--no-journal"}).code, 0)
       << "the largest seed the deal takes";
