@@ -36,6 +36,11 @@ expected=(
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/man/man1/quorvel.1.gz
+  usr/share/man/man1/quorvel-cli.1.gz
+  usr/share/quorvel/reading.schema.json
+  usr/share/bash-completion/completions/quorvel-cli
+  usr/share/zsh/vendor-completions/_quorvel-cli
+  usr/share/fish/vendor_completions.d/quorvel-cli.fish
   usr/share/doc/quorvel/copyright
   usr/share/doc/quorvel/changelog.gz
   usr/share/doc/quorvel/LICENSE
@@ -56,6 +61,10 @@ diff <(cd "$root" && find . -type f | sort) <(cd "$work/installed" && find . -ty
   fail "the package and cmake --install lay out different files"
 zcat "$root/usr/share/man/man1/quorvel.1.gz" | grep -q 'nosplash' ||
   fail "the man page does not give the options"
+zcat "$root/usr/share/man/man1/quorvel.1.gz" | grep -q 'quorvel-cli' ||
+  fail "quorvel(1) does not mention quorvel-cli"
+zcat "$root/usr/share/man/man1/quorvel-cli.1.gz" | grep -q 'deal-again' ||
+  fail "quorvel-cli(1) does not give the options"
 
 echo "package: desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"

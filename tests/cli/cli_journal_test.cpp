@@ -262,5 +262,20 @@ TEST_F(CliJournal, ThePictureGoesToStandardOutputForADash) {
   EXPECT_THAT(terminal.err, HasSubstr("standard output, which is a terminal"));
 }
 
+// The schema names the cards as the journal does: every one of them, and the court cards alone as
+// subjects.
+TEST(CliSchema, NamesTheCardsAsTheJournalDoes) {
+  std::ifstream in(QUORVEL_READING_SCHEMA);
+  const json schema = json::parse(in);
+  std::vector<std::string> names(catalogue::kCardNames.begin(), catalogue::kCardNames.end());
+  EXPECT_EQ(schema["$defs"]["card"]["properties"]["card"]["enum"], json(names));
+  std::vector<std::string> courts;
+  for (int suit = 0; suit < catalogue::kSuitCount; ++suit)
+    for (int rank = catalogue::kCourtRankCount - 1; rank >= 0; --rank)
+      courts.emplace_back(catalogue::kCardNames[catalogue::CourtCard(suit, rank)]);
+  EXPECT_EQ(schema["properties"]["subject"]["oneOf"][1]["enum"], json(courts));
+  EXPECT_EQ(schema["properties"]["schema"]["const"], journal::kSchema);
+}
+
 } // namespace
 } // namespace clitest
