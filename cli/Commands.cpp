@@ -95,7 +95,8 @@ int Read(const Options& options, const Terminal& terminal, std::istream& in, std
   if (file.empty())
     throw Failure("this reading could not be kept: there is no home folder for the journal");
   if (const std::string trouble = journal::Append(file, reading); !trouble.empty())
-    throw Failure("this reading could not be kept in the journal " + file.string() + ". " + trouble);
+    throw Failure("this reading could not be kept in the journal " + file.string() + ". " +
+                  trouble);
   return 0;
 }
 

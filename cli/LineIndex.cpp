@@ -72,10 +72,11 @@ void Save(const LineIndex& index, const std::filesystem::path& indexFile) {
   for (const std::int64_t start : index.starts)
     text << start << "\n";
   const std::string bytes = text.str();
-  platform::ReplaceFile(
-      indexFile,
-      [&](std::FILE* out) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); },
-      {.newFileMode = 0600});
+  platform::ReplaceFile(indexFile,
+                        [&](std::FILE* out) {
+                          return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+                        },
+                        {.newFileMode = 0600});
 }
 
 // Counts the line ends from the covered end to `size`, keeping every kStep-th line's start.

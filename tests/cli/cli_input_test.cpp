@@ -93,7 +93,7 @@ const BadInput kBadInputs[] = {
     {"UnwritablePicture",
      {"read", "--no-subject", "--no-journal", "--png", "/proc/version/spread.png"},
      {},
-     {"can't write the picture /proc/version/spread.png"},
+     {"the picture /proc/version/spread.png was not written"},
      1},
     {"NoSubjectWithoutATerminal", {"read"}, {}, {"no subject card and no terminal"}},
     {"NoJournalForShow", {"show", "latest"}, {}, {"no readings yet in the journal"}},
