@@ -10,7 +10,7 @@ packages=(
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   valgrind openbox dbus-daemon
   clang help2man file dpkg-dev lintian desktop-file-utils appstream-util
-  libcli11-dev scdoc python3-jsonschema
+  libcli11-dev scdoc python3-jsonschema fish zsh
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

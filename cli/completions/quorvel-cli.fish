@@ -15,7 +15,7 @@ for court in Page Knight Queen King
         set -a subjects "$court of $suit"
     end
 end
-complete -c quorvel-cli -n '__fish_seen_subcommand_from read' -s s -l subject -x -a "(string join \n -- $subjects)" -d 'The subject card'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from read' -s s -l subject -x -a "$(string escape -- $subjects)" -d 'The subject card'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from read' -l suit -x -a 'cups wands pentacles swords' -d "The subject card's suit"
 complete -c quorvel-cli -n '__fish_seen_subcommand_from read' -l court -x -a 'page knight queen king' -d "The subject card's court"
 complete -c quorvel-cli -n '__fish_seen_subcommand_from read' -l no-subject -d 'Deal without a subject card'
