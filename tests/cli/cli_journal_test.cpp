@@ -140,6 +140,7 @@ TEST_F(CliJournal, HistoryIsNumberedByTheJournalsLinesNewestFirst) {
 TEST_F(CliJournal, LineNumbersHoldInALongJournalAppendedToAndEdited) {
   std::filesystem::create_directories(home.Journal().parent_path());
   Read(7);
+  ASSERT_EQ(JournalLines().size(), 1u);
   const std::string reading = JournalLines().front();
   {
     std::ofstream out(home.Journal(), std::ios::app);
@@ -197,6 +198,7 @@ TEST_F(CliJournal, HistoryInATerminalIsAScreenOfLinesThatFitIt) {
 
 TEST_F(CliJournal, TheQuestionIsKeptInTheJournal) {
   Read(5, "Will the harvest be good?");
+  ASSERT_EQ(JournalLines().size(), 1u);
   const json line = json::parse(JournalLines().front());
   EXPECT_EQ(line["question"], "Will the harvest be good?");
   EXPECT_EQ(line["schema"], 1);
