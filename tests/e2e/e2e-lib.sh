@@ -11,7 +11,7 @@ E2E_PIDS=()
 # SIGTERM first; what is still there after a short grace is killed. The program under test
 # ignoring SIGTERM (a program that hangs) fails the test, rather than hold it until CTest's own
 # time limit.
-E2E_GRACE=${E2E_GRACE:-5}
+E2E_GRACE=${E2E_GRACE:-$((E2E_TIMEOUT / 4))} # 5 s, more where everything is slower (asan)
 e2e_cleanup() {
   local code=$? pid deadline stuck=
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done

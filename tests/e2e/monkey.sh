@@ -97,10 +97,12 @@ random_window() {
   [ ${#windows[@]} -gt 0 ] && echo "${windows[RANDOM % ${#windows[@]}]}"
 }
 
-# A window made another size, now and then as small as it gets.
+# The main window made another size, now and then as small as it gets (dialogs and a floating
+# tool bar keep theirs: a user can't resize them).
 random_resize() {
   local id
-  id=$(random_window) || return 0
+  id=$(main_window)
+  [ -n "$id" ] || return 0
   if ((RANDOM % 3 == 0)); then
     xdotool windowsize "$id" 1 1 2>/dev/null || true
   else
