@@ -110,14 +110,20 @@ int History(const Options& options, const Terminal& terminal, std::ostream& out)
   const std::int64_t limit = Screenful(options, terminal);
   const bool json = options.format == Format::Json;
   std::int64_t listed = 0;
+  std::string pending; // written a block at a time: a long journal is not a write a line
   Check(EachNewest(JournalFile(), [&](cli::Entry entry) {
-    Emit(out, std::string(listed == 0 ? (json ? "[\n  " : "") : (json ? ",\n  " : "")) +
-                  HistoryLine(entry.reading, entry.line, options.format, terminal) +
-                  (json ? "" : "\n"));
+    pending += listed == 0 ? (json ? "[\n  " : "") : (json ? ",\n  " : "");
+    pending += HistoryLine(entry.reading, entry.line, options.format, terminal);
+    if (!json) pending += '\n';
+    if (pending.size() >= 1 << 16 || terminal.output) {
+      Emit(out, pending);
+      pending.clear();
+    }
     return ++listed != limit;
   }));
-  if (json) Emit(out, listed == 0 ? "[]\n" : "\n]\n");
-  if (!json && listed == 0) Emit(out, "no readings yet\n");
+  if (json) pending += listed == 0 ? "[]\n" : "\n]\n";
+  if (!json && listed == 0) pending += "no readings yet\n";
+  Emit(out, pending);
   return 0;
 }
 

@@ -2,7 +2,6 @@
 #include "cli/Options.h"
 
 #include "cli/ClockTime.h"
-#include "platform/base/Resources.h"
 
 #include <CLI/CLI.hpp>
 
