@@ -251,21 +251,25 @@ void DrawFeatures(cairo_t* cr, const Head& h) {
 
 namespace {
 
-// A hand at the end of the forearm, turned along it, the thumb on the side towards the body.
-void Hand(cairo_t* cr, Pt elbow, Pt hand, double size, Rgb skin, double thumbSide) {
+// A hand at the end of the forearm, turned along it, the thumb on the side nearer the body's
+// centre line.
+void Hand(cairo_t* cr, const Person& p, int side) {
+  const Pt hand = p.hands[side], elbow = p.elbows[side];
+  const double size = p.limb * 1.05, toward = hand.x < p.neck.x ? 1 : -1;
   const double a = std::atan2(hand.y - elbow.y, hand.x - elbow.x);
+  const double thumbSide = std::cos(a) >= 0 ? toward : -toward;
   cairo_save(cr);
   cairo_translate(cr, hand.x, hand.y);
   cairo_rotate(cr, a);
   EllipsePath(cr, size * 0.1, -thumbSide * size * 0.42, size * 0.34, size * 0.22);
   cairo_restore(cr);
-  Ink(cr, skin);
+  Ink(cr, p.head.skin);
   cairo_save(cr);
   cairo_translate(cr, hand.x, hand.y);
   cairo_rotate(cr, a);
   EllipsePath(cr, size * 0.25, 0, size * 0.62, size * 0.48);
   cairo_restore(cr);
-  Ink(cr, skin);
+  Ink(cr, p.head.skin);
 }
 
 void HeadInFront(cairo_t* cr, const Head& h) {
@@ -392,13 +396,14 @@ void DrawPerson(cairo_t* cr, const Person& p) {
   for (int i = 0; i < 2; ++i) {
     Limb(cr, {p.elbows[i], p.hands[i]}, p.limb * 0.88, p.sleeves);
     Limb(cr, {i == 0 ? ls : rs, p.elbows[i]}, p.limb, p.sleeves);
-    // The thumb on the side of the hand nearer the body's centre line.
-    const double toward = p.hands[i].x < p.neck.x ? 1 : -1;
-    const double a = std::atan2(p.hands[i].y - p.elbows[i].y, p.hands[i].x - p.elbows[i].x);
-    Hand(cr, p.elbows[i], p.hands[i], p.limb * 1.05, p.head.skin,
-         std::cos(a) >= 0 ? toward : -toward);
+    Hand(cr, p, i);
   }
   HeadInFront(cr, p.head);
+}
+
+void DrawHands(cairo_t* cr, const Person& p) {
+  for (int i = 0; i < 2; ++i)
+    Hand(cr, p, i);
 }
 
 void Arms(Person& p, Pt elbow0, Pt hand0, Pt elbow1, Pt hand1) {

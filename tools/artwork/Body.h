@@ -61,6 +61,8 @@ struct Person {
   bool cloak = false;  // a cloak behind the figure in the sleeves' colour
 };
 void DrawPerson(cairo_t* cr, const Person& person);
+// The person's hands again, over what they hold, so they grip it.
+void DrawHands(cairo_t* cr, const Person& person);
 // Poses the limbs, the viewer's left first.
 void Arms(Person& p, Pt elbow0, Pt hand0, Pt elbow1, Pt hand1);
 void Legs(Person& p, Pt knee0, Pt foot0, Pt knee1, Pt foot1);

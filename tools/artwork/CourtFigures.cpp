@@ -208,24 +208,25 @@ void DrawPage(cairo_t* cr, int suit, const CourtDress& d) {
     DrawCup(cr, 78, 86, 24);
     EllipsePath(cr, 78, 73, 4, 3);
     Ink(cr, {110, 170, 190});
-    return;
+    break;
   case 1:
     Limb(cr, {{56, 42}, {64, 30}, {72, 26}}, 2, {210, 60, 40});
     for (const double y : {52.0, 120.0}) {
       EllipsePath(cr, 92, y, 4, 2);
       Ink(cr, kLeaf);
     }
-    return;
+    break;
   case 2:
     EllipsePath(cr, 60, 41, 10, 5);
     Ink(cr, {190, 50, 50});
     DrawPentacle(cr, 73, 62, 22);
-    return;
+    break;
   default:
     // Held by the grip, the guard well clear of the face.
     HeldSymbol(cr, suit, {83, 64.5}, 52, 0.55);
-    return;
+    break;
   }
+  DrawHands(cr, p);
 }
 
 void DrawKnight(cairo_t* cr, int suit, const CourtDress& d) {
@@ -285,17 +286,18 @@ void DrawKnight(cairo_t* cr, int suit, const CourtDress& d) {
   switch (suit) {
   case 0:
     DrawCup(cr, hand.x, hand.y - 8, 18);
-    return;
+    break;
   case 1:
     HeldSymbol(cr, suit, {hand.x, hand.y - 6}, 40, -0.25 * dir);
-    return;
+    break;
   case 2:
     DrawPentacle(cr, hand.x + dir * 3, hand.y - 6, 17);
-    return;
+    break;
   default:
     HeldSymbol(cr, suit, {hand.x + dir * 6, hand.y - 16}, 44, 0.45 * dir);
-    return;
+    break;
   }
+  DrawHands(cr, p);
 }
 
 void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
@@ -312,6 +314,7 @@ void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
     Limb(cr, {{80, 92}, {84, 78}}, 1, kLeaf);
     Flower(cr, {84, 76}, 6, {250, 200, 40}, {120, 70, 30});
     DrawDog(cr, {40, 158}, 0.7, 1, DogPose::Stand, {36, 32, 36}, true);
+    DrawHands(cr, p);
     return;
   }
   // The others sit turned to the side: Cups and Swords look right, Pentacles left.
@@ -336,18 +339,19 @@ void DrawQueen(cairo_t* cr, int suit, const CourtDress& d) {
   case 0:
     DrawCup(cr, 76, 82, 26);
     Shape(cr, {{68, 70}, {76, 62}, {84, 70}}, kGold);
-    return;
+    break;
   case 2:
     DrawPentacle(cr, 68, 100, 22);
     for (const double x : {88.0, 94.0})
       Limb(cr, {{x, 160}, {x + 1, 154}}, 1.4, {190, 180, 170});
     EllipsePath(cr, 92, 163, 6, 4);
     Ink(cr, {190, 180, 170});
-    return;
+    break;
   default:
     HeldSymbol(cr, suit, {80, 61.5}, 56, 0);
-    return;
+    break;
   }
+  DrawHands(cr, p);
 }
 
 void DrawKing(cairo_t* cr, int suit, const CourtDress& d) {
@@ -366,6 +370,7 @@ void DrawKing(cairo_t* cr, int suit, const CourtDress& d) {
     Crown(cr, p.head.centre, 9, {200, 40, 40});
     HeldSymbol(cr, suit, {80, 90}, 74, 0.1);
     Limb(cr, {{70, 162}, {76, 158}, {84, 160}, {90, 156}}, 2.4, {220, 120, 40});
+    DrawHands(cr, p);
     return;
   }
   Throne(cr, suit, d.throne, true);
@@ -394,17 +399,18 @@ void DrawKing(cairo_t* cr, int suit, const CourtDress& d) {
     Limb(cr, {{82, 96}, {84, 70}}, 2, kGold);
     cairo_arc(cr, 84, 68, 3, 0, 2 * kPi);
     Ink(cr, kGold);
-    return;
+    break;
   case 2:
     DrawPentacle(cr, 50, 118, 22);
     Limb(cr, {{82, 86}, {84, 56}}, 2, kGold);
     cairo_arc(cr, 84, 54, 3.5, 0, 2 * kPi);
     Ink(cr, kGold);
-    return;
+    break;
   default:
     HeldSymbol(cr, suit, {40, 66}, 60, 0);
-    return;
+    break;
   }
+  DrawHands(cr, p);
 }
 
 } // namespace artwork

@@ -78,6 +78,7 @@ void DrawFool(cairo_t* cr) {
   Ink(cr, {200, 70, 50});
   Limb(cr, {{98, 46}, {103, 46}}, 1.2, kGold);
   Flower(cr, {54, 94}, 3.2, {255, 255, 255});
+  DrawHands(cr, p);
 }
 
 void DrawMagician(cairo_t* cr) {
@@ -113,6 +114,7 @@ void DrawMagician(cairo_t* cr) {
     Flower(cr, {x, 160}, 4.5, {200, 40, 50});
     Flower(cr, {x + 6.5, 165}, 3.5, {255, 255, 255});
   }
+  DrawHands(cr, p);
 }
 
 void DrawHighPriestess(cairo_t* cr) {
@@ -216,6 +218,7 @@ void DrawEmpress(cairo_t* cr) {
     EllipsePath(cr, x + 1, top - 2, 2, 5);
     Ink(cr, {236, 196, 80});
   }
+  DrawHands(cr, p);
 }
 
 void DrawEmperor(cairo_t* cr) {
@@ -267,6 +270,7 @@ void DrawEmperor(cairo_t* cr) {
   cairo_arc(cr, 79, 103, 4.5, 0, 2 * kPi);
   Ink(cr, kGold);
   Limb(cr, {{79, 98}, {79, 94}}, 1, kGold);
+  DrawHands(cr, p);
 }
 
 void DrawHierophant(cairo_t* cr) {
@@ -338,6 +342,7 @@ void DrawHierophant(cairo_t* cr) {
     for (int k = 0; k < 3; ++k)
       Flower(cr, {x - 6 + k * 6, 160.0 + (k % 2) * 6}, 2.2, robes[1 - i]);
   }
+  DrawHands(cr, p);
 }
 
 void DrawLovers(cairo_t* cr) {

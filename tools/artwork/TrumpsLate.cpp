@@ -111,6 +111,7 @@ void DrawTemperance(cairo_t* cr) {
   Limb(cr, {{47, 90}, {56, 98}, {66, 106}, {74, 108}}, 1.6, {150, 200, 240});
   Goblet(cr, {44, 90}, 0.9);
   Goblet(cr, {76, 113}, 0);
+  DrawHands(cr, p);
 }
 
 void DrawDevil(cairo_t* cr) {
@@ -260,6 +261,7 @@ void DrawStar(cairo_t* cr) {
     Limb(cr, {hand, {(hand.x + spill.x) / 2, hand.y + 4}, spill}, 1.6, {170, 214, 246});
     Goblet(cr, hand, tilt);
   }
+  DrawHands(cr, p);
 }
 
 void DrawMoon(cairo_t* cr) {
@@ -363,6 +365,7 @@ void DrawSun(cairo_t* cr) {
   cairo_curve_to(cr, hand.x - 26, hand.y - 8, hand.x - 14, hand.y - 20, hand.x - 3, hand.y - 14);
   cairo_close_path(cr);
   Ink(cr, {220, 50, 40});
+  DrawHands(cr, child);
 }
 
 void DrawJudgment(cairo_t* cr) {
@@ -432,6 +435,7 @@ void DrawWorld(cairo_t* cr) {
   DrawCreature(cr, Creature::Eagle, {100, 38}, 12);
   DrawCreature(cr, Creature::Bull, {20, 156}, 12);
   DrawCreature(cr, Creature::Lion, {100, 156}, 12);
+  DrawHands(cr, p);
 }
 
 SceneFunction SceneOf(int trump) {

@@ -61,6 +61,7 @@ void DrawChariot(cairo_t* cr) {
   Ink(cr, {210, 60, 50});
   DrawSphinx(cr, {40, 136}, 1.1, {56, 52, 58});
   DrawSphinx(cr, {80, 136}, 1.1, {240, 236, 226});
+  DrawHands(cr, p);
 }
 
 void DrawStrength(cairo_t* cr) {
@@ -123,6 +124,7 @@ void DrawHermit(cairo_t* cr) {
   Shape(cr, {{33, 87}, {43, 87}, {45, 103}, {31, 103}}, {250, 230, 150});
   StarPath(cr, 38, 95, 4.5, 2.6, 6);
   Ink(cr, {255, 250, 220});
+  DrawHands(cr, p);
 }
 
 void DrawWheel(cairo_t* cr) {
@@ -256,6 +258,7 @@ void DrawJustice(cairo_t* cr) {
     cairo_close_path(cr);
     Ink(cr, kGold);
   }
+  DrawHands(cr, p);
 }
 
 void DrawHangedMan(cairo_t* cr) {
@@ -374,6 +377,7 @@ void DrawDeath(cairo_t* cr) {
   Legs(b, {96, 164}, {96, 166}, {104, 164}, {104, 166});
   DrawPerson(cr, b);
   Shape(cr, {{94, 137}, {98, 128}, {102, 137}}, {236, 200, 90});
+  DrawHands(cr, p);
 }
 
 } // namespace artwork
