@@ -16,8 +16,6 @@
 namespace platform::wx {
 namespace {
 
-constexpr WPARAM HTMENU = 5;
-
 // Every spread window's tab has a close button of its own. The tabs stay in the order the
 // windows were opened, the order Ctrl+F6 goes through them.
 constexpr long kTabStyle = wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
@@ -115,8 +113,7 @@ void FrameWindow::OnMenuOpen(wxMenuEvent& event) {
   if (!bar || !event.GetMenu()) return;
   for (size_t index = 0; index < bar->GetMenuCount(); ++index) {
     if (bar->GetMenu(index) != event.GetMenu()) continue;
-    // The press on the menu bar that opened it, as the framework's filters expect to see it.
-    Pump(WM_NCLBUTTONDOWN, HTMENU, 0);
+    // The press on the menu bar that opened it came before, as every press on the bar does.
     Pump(WM_INITMENUPOPUP, 0, static_cast<LPARAM>(index));
     return;
   }

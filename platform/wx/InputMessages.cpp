@@ -119,12 +119,15 @@ MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers m
 
 MSG NonClientButtonDownMessage(HWND target, MouseButton button, FramePart part, int screenX,
                                int screenY) {
+  constexpr WPARAM HTMENU = 5;
   constexpr WPARAM HTHSCROLL = 6;
   constexpr WPARAM HTVSCROLL = 7;
   UINT message = WM_NCLBUTTONDOWN;
   if (button == MouseButton::Right) message = WM_NCRBUTTONDOWN;
   if (button == MouseButton::Middle) message = WM_NCMBUTTONDOWN;
-  const WPARAM hit = part == FramePart::HorizontalScrollBar ? HTHSCROLL : HTVSCROLL;
+  WPARAM hit = HTMENU;
+  if (part == FramePart::HorizontalScrollBar) hit = HTHSCROLL;
+  if (part == FramePart::VerticalScrollBar) hit = HTVSCROLL;
   return MSG{target, message, hit, PointParam(screenX, screenY)};
 }
 

@@ -25,7 +25,7 @@ enum class MouseButton { Left, Right, Middle };
 MSG ButtonDownMessage(HWND target, MouseButton button, int x, int y, Modifiers modifiers);
 
 // Where on a window's frame a non-client press fell.
-enum class FramePart { HorizontalScrollBar, VerticalScrollBar };
+enum class FramePart { MenuBar, HorizontalScrollBar, VerticalScrollBar };
 
 // A button press on the target's frame, at a point of the screen.
 MSG NonClientButtonDownMessage(HWND target, MouseButton button, FramePart part, int screenX,

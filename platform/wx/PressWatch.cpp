@@ -56,12 +56,14 @@ bool PressWatch::Pass(void* eventWidget, const Press& press, unsigned modifierSt
   const auto button = ButtonOf(press.button);
   if (!button || !eventWidget) return true;
   // Up from the widget the press fell on to the first that is a framework window's, noting a
-  // scroll bar on the way. Menus say for themselves when they open.
+  // menu bar or a scroll bar on the way: a press on either is one on the window's frame. An open
+  // menu is a window of its own.
   std::optional<FramePart> bar;
   std::optional<std::pair<HWND, wxWindow*>> target;
   for (auto* widget = static_cast<GtkWidget*>(eventWidget); widget && !target;
        widget = gtk_widget_get_parent(widget)) {
-    if (GTK_IS_MENU_SHELL(widget)) return true;
+    if (GTK_IS_MENU(widget)) return true;
+    if (GTK_IS_MENU_BAR(widget) && !bar) bar = FramePart::MenuBar;
     if (GTK_IS_SCROLLBAR(widget) && !bar) {
       const bool horizontal =
           gtk_orientable_get_orientation(GTK_ORIENTABLE(widget)) == GTK_ORIENTATION_HORIZONTAL;

@@ -1,7 +1,8 @@
 # The splash closes on the first press anywhere in the program's windows. A click on the tool
 # bar's first button closes it and starts the reading from the same click: when the reading's
 # first dialog is up, the splash is already gone. A click on the tool bar's background, on the
-# spread window's tab or on its scroll bar closes it too; the witness that the click has been
+# spread window's tab, on its scroll bar or on the menu bar beside its titles (left or right
+# button) closes it too; the witness that the click has been
 # handled is the pointer then resting on the tool bar's first button, whose prompt shows in the
 # status bar.
 source "$(dirname "$0")/e2e-lib.sh"
@@ -36,13 +37,14 @@ end_program
 # The vertical scroll bar's trough above its thumb: the spread moves a page up, so the click
 # did land on the bar.
 SPREAD_CORNER=300x200+20+120
-for place in "tool bar background:300 45" "tab:45 85" "vertical scroll bar:1273 300"; do
+for place in "tool bar background:300 45 1" "tab:45 85 1" "vertical scroll bar:1273 300 1" \
+  "menu bar:400 12 1" "menu bar (right button):400 12 3"; do
   name=${place%%:*}
-  read -r x y <<<"${place#*:}"
+  read -r x y button <<<"${place#*:}"
   start_with_splash
   status_pane "$E2E_WORK/ready.png"
   crop "$E2E_WORK/screen.png" "$SPREAD_CORNER" "$E2E_WORK/spread-before.png"
-  click_at "$x" "$y"
+  xdotool mousemove "$x" "$y" click "$button"
   xdotool mousemove $TOOL_BUTTON
   wait_for "the tool button's prompt after the click on the $name" prompt_shown
   splash_gone || fail "a click on the $name left the splash up"

@@ -103,7 +103,7 @@ TEST(WxMouse, ButtonPressesCarryThePointAndButtonState) {
   EXPECT_EQ(ButtonDownMessage(HWND{3}, MouseButton::Middle, 0, 0, {}).message, WM_MBUTTONDOWN);
 }
 
-TEST(WxMouse, PressesOnAScrollBarAreNonClientWithTheBarAndTheScreenPoint) {
+TEST(WxMouse, PressesOnAScrollBarOrTheMenuBarAreNonClientWithThePartAndTheScreenPoint) {
   struct Case {
     MouseButton button;
     FramePart part;
@@ -115,6 +115,8 @@ TEST(WxMouse, PressesOnAScrollBarAreNonClientWithTheBarAndTheScreenPoint) {
       {MouseButton::Left, FramePart::HorizontalScrollBar, WM_NCLBUTTONDOWN, 6},
       {MouseButton::Right, FramePart::VerticalScrollBar, WM_NCRBUTTONDOWN, 7},
       {MouseButton::Middle, FramePart::HorizontalScrollBar, WM_NCMBUTTONDOWN, 6},
+      {MouseButton::Left, FramePart::MenuBar, WM_NCLBUTTONDOWN, 5},
+      {MouseButton::Right, FramePart::MenuBar, WM_NCRBUTTONDOWN, 5},
   };
   for (const auto& c : cases) {
     const MSG press = NonClientButtonDownMessage(HWND{4}, c.button, c.part, 1270, 990);
