@@ -1,5 +1,4 @@
-// The accessible name and description of a window through its GTK widgets' ATK objects, and its
-// tip.
+// The accessible name and description of a window through its GTK widgets' ATK objects.
 #include "platform/wx/AccessibleText.h"
 
 #include "platform/wx/Text.h"
@@ -16,12 +15,6 @@ void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view
   // ATK speaks UTF-8; the framework's texts are the program's single-byte ones.
   atk_object_set_name(accessible, ToWx(name).utf8_str());
   atk_object_set_description(accessible, ToWx(description).utf8_str());
-}
-
-void SetToolTipText(wxWindow& window, std::string_view text) {
-  if (!window.m_widget) return;
-  gtk_widget_set_tooltip_text(window.m_widget,
-                              text.empty() ? nullptr : ToWx(text).utf8_str().data());
 }
 
 } // namespace platform::wx

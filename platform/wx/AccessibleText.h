@@ -1,4 +1,4 @@
-// What assistive technology hears of a window: its accessible name and description, and its tip.
+// What assistive technology hears of a window: its accessible name and description.
 #pragma once
 
 #include <string_view>
@@ -10,9 +10,5 @@ namespace platform::wx {
 // wxAccessible exists only on MSW; on GTK the ATK object of the widget that takes the focus (the
 // drawing area of a canvas) carries the texts, which AT-SPI hands to screen readers.
 void SetAccessibleText(wxWindow& window, std::string_view name, std::string_view description);
-
-// The tip (empty: none) on the outermost widget: GTK shows it over the whole window, and that
-// widget's accessible, which has no description of its own, describes itself by it.
-void SetToolTipText(wxWindow& window, std::string_view text);
 
 } // namespace platform::wx

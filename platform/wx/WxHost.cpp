@@ -182,6 +182,7 @@ void WxHost::DestroyWindow(HWND hwnd) {
   peers_.erase(it);
   handles_.erase(peer.window);
   positions_.erase(hwnd.id);
+  tipPauses_.erase(hwnd.id);
   QuietActivations quiet(quietActivations_);
   if (activeChild_ == hwnd) activeChild_ = HWND{};
   if (IsTopLevelKind(peer.kind)) {
@@ -209,6 +210,7 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
   wxWindow* window = peer->window;
   if (showCommand == SW_HIDE) {
     window->Hide();
+    tipPauses_.erase(hwnd.id);
     return;
   }
   switch (peer->kind) {
@@ -224,6 +226,7 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     static_cast<wxTopLevelWindow*>(window)->ShowWithoutActivating();
     break;
   case WindowKind::Dialog:
+    tipPauses_.try_emplace(hwnd.id); // no tip over what the dialog covers
     dialogFirst_.Hold(window->GetHandle());
     window->Show();
     window->Raise(); // with the keyboard

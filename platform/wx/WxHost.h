@@ -10,6 +10,7 @@
 #include "platform/wx/PrintService.h"
 #include "platform/wx/ReadableText.h"
 #include "platform/wx/TimerTable.h"
+#include "platform/wx/ToolTips.h"
 
 #include <map>
 #include <optional>
@@ -107,6 +108,7 @@ private:
   std::unordered_map<const wxWindow*, HWND> handles_;
   // Where the framework put a top-level window: GTK places windows itself until they are shown.
   std::map<std::uint32_t, wxPoint> positions_;
+  std::map<std::uint32_t, ToolTipPause> tipPauses_; // by dialog, while it shows
   int quietActivations_ = 0;
   std::optional<Rgb> dialogGround_; // the ground the last dialog showed
   HWND activeChild_;

@@ -6,6 +6,7 @@
 #include "platform/wx/KeyboardLights.h"
 #include "platform/wx/MessageText.h"
 #include "platform/wx/Text.h"
+#include "platform/wx/ToolTips.h"
 
 #include <wx/dcscreen.h>
 #include <wx/display.h>
@@ -56,6 +57,7 @@ int WxHost::MessageBox(HWND owner, std::string_view text, std::string_view capti
   const wxString fitted =
       FitUnbrokenRuns(ToWx(text), GetWorkArea().Width() / 2,
                       [&](const wxString& s) { return screen.GetTextExtent(s).x; });
+  const ToolTipPause noTip;
   wxMessageDialog dialog(Owner(owner), fitted, ToWx(caption), style);
   switch (dialog.ShowModal()) {
   case wxID_YES:
@@ -75,6 +77,7 @@ std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& 
       request.filter.empty() ? wxString("All Files (*.*)") : ToWx(request.filter);
   const long style =
       request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  const ToolTipPause noTip;
   wxFileDialog dialog(Owner(owner), ToWx(request.title), wxString(), ToWx(request.initialName),
                       filterName + "|*", style);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
@@ -88,14 +91,17 @@ std::optional<std::string> WxHost::ChooseFile(HWND owner, const FileDialogSpec& 
 }
 
 void WxHost::PrintSetup(HWND owner) {
+  const ToolTipPause noTip;
   printing_.Setup(Owner(owner));
 }
 
 PrintOutcome WxHost::Print(HWND owner, PrintJob& job, bool showDialog) {
+  const ToolTipPause noTip;
   return printing_.Print(Owner(owner), job, showDialog);
 }
 
 void WxHost::PrintPreview(HWND owner, PrintJob& job) {
+  const ToolTipPause noTip;
   printing_.Preview(Owner(owner), job);
 }
 

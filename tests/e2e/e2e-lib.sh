@@ -103,6 +103,18 @@ wait_window() {
   wait_for "window \"$1\" to be drawn" window_drawn "$1"
 }
 
+# tip_top: the top edge, on the screen, of the tool tip that shows; fails when none does. GTK's
+# tip windows are the program's untitled ones named after it.
+tip_top() {
+  local id
+  for id in $(xwininfo -root -tree | awk '/"quorvel": \("quorvel"/ {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
+    xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}'
+    return 0
+  done
+  return 1
+}
+
 # The splash has no title: the one visible window of its size.
 splash_id() {
   local id

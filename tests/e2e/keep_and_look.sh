@@ -1,4 +1,5 @@
-# After a whole reading: the card under the pointer tells its name in a tool tip, a double-click
+# After a whole reading: the card under the pointer tells its name in a tool tip (which follows
+# the pointer straight to the next card), a double-click
 # brings back that position's box, the journal holds the reading, and quorvel-cli shows the same
 # ten cards again from it.
 source "$(dirname "$0")/e2e-lib.sh"
@@ -51,5 +52,19 @@ grep -qF "This card represents what will come." "$E2E_WORK/box" || fail "the box
 grep -qF "$tenth" "$E2E_WORK/box" || fail "the box is not about $tenth"
 key Return
 wait_for "the box to close" window_gone "Interpretation"
+
+# Straight on to position 9, just below: its tip comes where the pointer is, not where the tip
+# of position 10 was.
+tip_is_ninth() { accessible tip quorvel | grep -qF "Position 9:"; }
+# tip_below DY: the tip shows just below the pointer's place at y + DY.
+tip_below() {
+  local top
+  top=$(tip_top) && [ "$top" -gt "$((y + $1))" ] && [ "$top" -lt "$((y + $1 + 90))" ]
+}
+xdotool mousemove "$((x - 5))" "$((y - 5))" sleep 0.2 mousemove "$x" "$y"
+wait_for "the tip of position 10 on the screen" tip_below 0
+xdotool mousemove "$x" "$((y + 210))"
+wait_for "the tip of position 9" tip_is_ninth
+wait_for "the tip below the pointer, at position 9" tip_below 210
 program_running || fail "the program ended"
 echo PASS
