@@ -2,6 +2,7 @@
 // one kept start per line.
 #include "cli/LineIndex.h"
 
+#include "platform/base/PrivateFolder.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/ReplaceFile.h"
 
@@ -65,8 +66,10 @@ LineIndex Load(const std::filesystem::path& indexFile) {
   return index;
 }
 
-// Written whole beside the file and put in its place, as private as the journal.
+// Written whole beside the file and put in its place, as private as the journal; never into a
+// folder of another user's.
 void Save(const LineIndex& index, const std::filesystem::path& indexFile) {
+  if (!platform::MakePrivateFolder(indexFile.parent_path()).empty()) return;
   std::ostringstream text;
   text << kHeader << "\n" << index.covered << " " << index.lines << " " << index.check << "\n";
   for (const std::int64_t start : index.starts)

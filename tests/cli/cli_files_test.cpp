@@ -102,6 +102,16 @@ TEST(CliHostileJournal, AnotherUsersFolderIsNotWrittenInto) {
   EXPECT_EQ(Lines(run.err), 1) << run.err;
   EXPECT_THAT(run.err, HasSubstr("belongs to another user"));
   EXPECT_TRUE(fs::is_empty(folder));
+  // A journal there may be read, but nothing (no index of its lines) is written beside it.
+  ASSERT_EQ(RunCli({"read", "--no-subject", "--seed", "1"}).code, 1);
+  {
+    decktest::ScopedDataHome own;
+    ASSERT_EQ(RunCli({"read", "--no-subject", "--seed", "1"}).code, 0);
+    fs::copy_file(own.Journal(), home.Journal());
+  }
+  const CliRun history = RunCli({"history"});
+  EXPECT_EQ(history.code, 0) << history.err;
+  EXPECT_THAT(Listing(folder), testing::SizeIs(1)) << "only the journal itself";
 }
 
 const Place kPictures[] = {
