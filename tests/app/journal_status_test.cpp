@@ -65,21 +65,66 @@ TEST_F(JournalStatusTest, AFailedWriteIsToldOnceInTheStatusBar) {
 }
 
 #ifndef _WIN32
-// A FIFO in the journal's place would hold the last box half drawn for good: it is refused at
-// once, the reading ends as always and the status bar says why.
-TEST_F(JournalStatusTest, AFifoInTheJournalsPlaceIsToldAndNothingWaits) {
-  std::filesystem::create_directories(home.Journal().parent_path());
-  ASSERT_EQ(::mkfifo(home.Journal().c_str(), 0600), 0);
-  const auto ended = hostile::InChild([&] {
-    std::string told;
-    RunProgram({}, [&] {
-      Reading();
-      told = Status();
+struct Hostile {
+  const char* name;
+  // Puts it in the journal's place; false when this user can't.
+  std::function<bool(const decktest::ScopedDataHome& home, const std::filesystem::path& at)> make;
+  const char* told;
+};
+
+const Hostile kHostile[] = {
+    {"fifo", [](const auto&, const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+     "It is not a regular file."},
+    {"link to a device of its own like /dev/zero",
+     [](const auto& home, const auto& at) {
+       if (!hostile::MakeCharDevice(home.Path() / "zero", 1, 5)) return false;
+       std::filesystem::create_symlink(home.Path() / "zero", at);
+       return true;
+     },
+     "It is a symbolic link."},
+    {"folder", [](const auto&, const auto& at) { return std::filesystem::create_directory(at); },
+     "It is not a regular file."},
+    {"link planted to another file",
+     [](const auto& home, const auto& at) {
+       hostile::WriteFile(home.Path() / "victim", "the victim's own\n");
+       std::filesystem::create_symlink(home.Path() / "victim", at);
+       return true;
+     },
+     "It is a symbolic link."},
+    {"folder of another user",
+     [](const auto&, const auto& at) {
+       return hostile::IsRoot() && ::chmod(at.parent_path().c_str(), 0777) == 0 &&
+              ::chown(at.parent_path().c_str(), 12345, 12345) == 0;
+     },
+     "belongs to another user."},
+};
+
+// What is in the journal's place and is no regular file of the user's own (a FIFO held the last
+// box half drawn for good) is refused at once: the reading ends as always, the status bar says
+// why, and the thing is left as it was.
+TEST_F(JournalStatusTest, WhatIsInTheJournalsPlaceIsToldAndNothingWaits) {
+  for (const Hostile& c : kHostile) {
+    SCOPED_TRACE(c.name);
+    decktest::ScopedDataHome place;
+    std::filesystem::create_directories(place.Journal().parent_path());
+    if (!c.make(place, place.Journal())) {
+      std::cout << "skipped (not for this user): " << c.name << "\n";
+      continue;
+    }
+    const std::string before = hostile::Fingerprint(place.Journal());
+    const std::string victim = hostile::Fingerprint(place.Path() / "victim");
+    const auto ended = hostile::InChild([&] {
+      std::string told;
+      RunProgram({}, [&] {
+        Reading();
+        told = Status();
+      });
+      return told.find(c.told) != std::string::npos ? 0 : 3;
     });
-    return told.find("It is not a regular file.") != std::string::npos ? 0 : 3;
-  });
-  EXPECT_EQ(ended, 0) << "0: told in the status bar, 3: not told, none: the program hung";
-  EXPECT_TRUE(std::filesystem::is_fifo(home.Journal()));
+    EXPECT_EQ(ended, 0) << "0: told in the status bar, 3: not told, none: the program hung";
+    EXPECT_EQ(hostile::Fingerprint(place.Journal()), before);
+    EXPECT_EQ(hostile::Fingerprint(place.Path() / "victim"), victim);
+  }
 }
 #endif
 
