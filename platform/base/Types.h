@@ -54,6 +54,8 @@ inline constexpr UINT WM_ENABLE = 0x000A;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+// wParam: the window clicked in; lParam: the screen point, or -1 (both words) from the keyboard.
+inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 inline constexpr UINT WM_NCLBUTTONUP = 0x00A2;
@@ -84,11 +86,24 @@ inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
+// wParam: the wheel's turn in its high word (WHEEL_DELTA a notch, away from the user positive),
+// the MK_* keys held in its low word; lParam: the screen point.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
 inline constexpr UINT WM_MDIACTIVATE = 0x0222;
 // The framework's own: a status prompt for a command id (0: the idle text), and idle updates.
 inline constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+// A control of a dialog bar to its frame: wParam the control id (low word) and the notification
+// (high word: LBN_*, EN_CHANGE, BN_CLICKED), lParam the list entry concerned (or -1).
+inline constexpr UINT WM_BARNOTIFY = 0x0364;
+// The user closed or moved a dialog bar: wParam the bar's id, lParam whether it shows (bit 0)
+// and the side it is docked on (a platform::DockSide, bits 1 and up).
+inline constexpr UINT WM_BARSTATE = 0x0365;
+inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;
+inline constexpr UINT EN_CHANGE = 0x0300;
 
 // Modifier keys held with a WM_KEYDOWN or WM_SYSKEYDOWN, carried in its lParam.
 inline constexpr LPARAM KF_SHIFT = 0x1;
@@ -185,10 +200,24 @@ inline constexpr UINT VK_MENU = 0x12;
 inline constexpr UINT VK_CAPITAL = 0x14;
 inline constexpr UINT VK_ESCAPE = 0x1B;
 inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_PRIOR = 0x21; // Page Up
+inline constexpr UINT VK_NEXT = 0x22;  // Page Down
+inline constexpr UINT VK_END = 0x23;
+inline constexpr UINT VK_HOME = 0x24;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_APPS = 0x5D; // the Menu key
+inline constexpr UINT VK_ADD = 0x6B;
+inline constexpr UINT VK_SUBTRACT = 0x6D;
+inline constexpr UINT VK_NUMPAD0 = 0x60;
 inline constexpr UINT VK_F4 = 0x73;
 inline constexpr UINT VK_F6 = 0x75;
 inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_NUMLOCK = 0x90;
 inline constexpr UINT VK_SCROLL = 0x91;
+inline constexpr UINT VK_OEM_PLUS = 0xBB; // '=' and '+'
+inline constexpr UINT VK_OEM_MINUS = 0xBD;

@@ -53,6 +53,11 @@ public:
   // context's density (CBitmap::PictureAt), any other surface resampled. A device is drawn on,
   // never read.
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+  // Copies a block scaled to the destination's size, clipped to the target: each pixel is the
+  // average of the source pixels it covers (HALFTONE's effect), the nearest one when enlarging.
+  // SRCCOPY only.
+  BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                  int nSrcWidth, int nSrcHeight, DWORD dwRop);
   void FillSolidRect(const CRect& rect, COLORREF crColor);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
     FillSolidRect(CRect(x, y, x + cx, y + cy), crColor);

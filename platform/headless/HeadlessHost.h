@@ -34,6 +34,13 @@ struct FileDialogRecord {
   std::optional<std::string> answer;
 };
 
+struct PopupMenuRecord {
+  HWND owner;
+  Menu::Popup menu;
+  CPoint screen;
+  UINT answer = 0;
+};
+
 struct PrintRecord {
   HWND owner;
   std::string title;
@@ -48,6 +55,7 @@ public:
   // A modal dialog's script drives it: clicks, keys, time, paints; it should end the dialog.
   using ModalScript = std::function<void(HeadlessHost&, HWND dialog)>;
   using MessageBoxAnswer = std::function<int(HeadlessHost&, const MessageBoxRecord&)>;
+  using PopupMenuAnswer = std::function<UINT(HeadlessHost&, const PopupMenuRecord&)>;
 
   // Installs itself as the host for its lifetime.
   HeadlessHost();
@@ -113,6 +121,24 @@ public:
   void SwitchChild(HWND frame, HWND child);
   // A scroll-bar action: `bar` SB_HORZ or SB_VERT, `code` an SB_* action.
   bool Scroll(HWND hwnd, int bar, int code, int pos = 0);
+  // The wheel turned over a point of the client area (`delta` in WHEEL_DELTA notches), with
+  // `keys` (MK_*) held.
+  bool MouseWheel(HWND hwnd, int delta, WPARAM keys = 0, CPoint at = {});
+  // A right click at a point of the client area: the press, then WM_CONTEXTMENU.
+  bool RightClick(HWND hwnd, CPoint at);
+
+  // Dialog bars, as a person uses them. Each goes to the frame as the native bar would tell it.
+  // Typing replaces an edit line's text; choosing moves a list's selection; activating is a
+  // double-click or Enter on an entry.
+  void TypeInBar(HWND frame, int controlId, std::string text);
+  void ChooseInBar(HWND frame, int controlId, int index);
+  void ActivateInBar(HWND frame, int controlId, int index);
+  void ClickInBar(HWND frame, int controlId);
+  // The bar's close box, or its docking to another side.
+  void CloseDialogBar(HWND frame, UINT barId);
+  void DockDialogBar(HWND frame, UINT barId, DockSide side);
+  // The bar as the host shows it, or none before the framework made it.
+  std::optional<HeadlessWindow::DialogBar> DialogBar(HWND frame, UINT barId) const;
 
   // Modal dialogs take the queued scripts in the order they open. A dialog left open when its
   // script returns (or opened without one, or not the one expected) is a failure; the host then
@@ -132,6 +158,9 @@ public:
   void AnswerMessageBox(int answer);
   void AnswerMessageBox(MessageBoxAnswer answer);
   void AnswerFileDialog(std::optional<std::string> path);
+  // Shortcut menus: each answer chooses one (0: the menu is dismissed); without one, dismissed.
+  void AnswerPopupMenu(UINT command);
+  void AnswerPopupMenu(PopupMenuAnswer answer);
   void SetPrintOutcome(PrintOutcome outcome) { printOutcome_ = outcome; }
   void SetPageSize(CSize size) { pageSize_ = size; }
 
@@ -168,6 +197,9 @@ public:
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<FileDialogRecord>& FileDialogs() const { return fileDialogs_; }
   const std::vector<HWND>& PrintSetups() const { return printSetups_; }
+  const std::vector<PopupMenuRecord>& PopupMenus() const { return popupMenus_; }
+  // What the clipboard holds, none before anything was put on it.
+  const std::optional<std::string>& Clipboard() const { return clipboard_; }
   const std::vector<PrintRecord>& Prints() const { return prints_; }
   const std::vector<PrintRecord>& Previews() const { return previews_; }
   MemoryProfile& GetProfile() { return profile_; }
@@ -200,6 +232,9 @@ public:
   void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
   void SetStatusText(HWND frame, int pane, std::string_view text) override;
   void ShowBar(HWND frame, bool toolBar, bool show) override;
+  void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
+  void ShowDialogBar(HWND frame, UINT barId, bool show) override;
+  std::string GetDialogBarText(HWND frame, int controlId) const override;
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
   void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) override;
@@ -217,6 +252,8 @@ public:
   CRect GetWorkArea() const override { return workArea_; }
   CPoint GetCursorPos() const override { return cursor_; }
   bool IsKeyToggled(UINT virtualKey) const override;
+  UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) override;
+  bool SetClipboardText(std::string_view text) override;
   void SetToolTip(HWND hwnd, std::string_view text) override;
   void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
@@ -245,6 +282,10 @@ private:
   bool Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   bool AcceptsInput(HWND hwnd);
   std::vector<Surface> RenderPages(PrintJob& job) const;
+  // The bar of a frame that holds the control, or nullptr.
+  HeadlessWindow::DialogBar* BarHolding(HWND frame, int controlId);
+  void NotifyBar(HWND frame, int controlId, UINT code, int index);
+  void TellBarState(HWND frame, UINT barId);
 
   std::map<HWND, HeadlessWindow> windows_;
   std::deque<HWND> pendingSizes_;
@@ -271,6 +312,9 @@ private:
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<FileDialogRecord> fileDialogs_;
   std::vector<HWND> printSetups_;
+  std::deque<PopupMenuAnswer> popupAnswers_;
+  std::vector<PopupMenuRecord> popupMenus_;
+  std::optional<std::string> clipboard_;
   std::vector<PrintRecord> prints_;
   std::vector<PrintRecord> previews_;
   MemoryProfile profile_;

@@ -96,6 +96,9 @@ std::vector<std::string> HeadlessHost::Failures() const {
   if (!fileAnswers_.empty()) {
     all.push_back(std::to_string(fileAnswers_.size()) + " file-dialog answer(s) never asked for");
   }
+  if (!popupAnswers_.empty()) {
+    all.push_back(std::to_string(popupAnswers_.size()) + " shortcut-menu answer(s) never asked for");
+  }
   return all;
 }
 
@@ -105,6 +108,7 @@ std::vector<std::string> HeadlessHost::TakeFailures() {
   expectations_.clear();
   messageBoxAnswers_.clear();
   fileAnswers_.clear();
+  popupAnswers_.clear();
   return all;
 }
 

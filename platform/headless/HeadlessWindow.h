@@ -51,6 +51,11 @@ struct HeadlessWindow {
   bool statusBarShown = false;
   HWND activeChild;
   int iconId = 0;
+  struct DialogBar {
+    DialogBarSpec spec;
+    bool shown = false;
+  };
+  std::map<UINT, DialogBar> dialogBars; // by the bar's id
 
   // Controls.
   bool checked = false;

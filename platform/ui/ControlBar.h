@@ -29,13 +29,15 @@ public:
   virtual void OnUpdateCmdUI(CFrameWnd& target) = 0;
 
   // Called by the frame; shows or hides the bar on the host.
-  void SetVisible(BOOL visible);
+  virtual void SetVisible(BOOL visible);
 
 protected:
   explicit CControlBar(bool toolBar) : toolBar_(toolBar) {}
   // Joins `parent` (a frame) with the CBRS_* part of `style`, and the id; FALSE without a frame.
   BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
   HWND FrameHandle() const { return frame_; }
+  // What the user did to the bar on the host: only the framework's record follows.
+  void NoteVisible(BOOL visible) { visible_ = visible; }
 
 private:
   bool toolBar_;

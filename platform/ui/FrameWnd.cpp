@@ -4,6 +4,7 @@
 #include "platform/base/Resources.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/DialogBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
@@ -59,6 +60,8 @@ const platform::MessageMap* CFrameWnd::GetThisMessageMap() {
       ON_MESSAGE<&CFrameWnd::OnIdleUpdateCmdUI>(WM_IDLEUPDATECMDUI),
       ON_MESSAGE<&CFrameWnd::OnSetMessageString>(WM_SETMESSAGESTRING),
       ON_MESSAGE<&CFrameWnd::OnInitMenuPopup>(WM_INITMENUPOPUP),
+      ON_MESSAGE<&CFrameWnd::OnBarNotify>(WM_BARNOTIFY),
+      ON_MESSAGE<&CFrameWnd::OnBarState>(WM_BARSTATE),
       ON_COMMAND<&CFrameWnd::OnViewToolBar>(ID_VIEW_TOOLBAR),
       ON_COMMAND<&CFrameWnd::OnViewStatusBar>(ID_VIEW_STATUS_BAR),
       ON_UPDATE_COMMAND_UI<&CFrameWnd::OnUpdateViewToolBar>(ID_VIEW_TOOLBAR),
@@ -288,6 +291,25 @@ LRESULT CFrameWnd::OnInitMenuPopup(WPARAM, LPARAM lParam) {
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
   for (CControlBar* bar : std::vector(bars_))
     bar->OnUpdateCmdUI(*this);
+  return 0;
+}
+
+LRESULT CFrameWnd::OnBarNotify(WPARAM wParam, LPARAM lParam) {
+  const int control = static_cast<int>(wParam & 0xFFFF);
+  const UINT code = static_cast<UINT>((wParam >> 16) & 0xFFFF);
+  for (CControlBar* bar : std::vector(bars_)) {
+    auto* dialogBar = dynamic_cast<CDialogBar*>(bar);
+    if (dialogBar && dialogBar->HasControl(control)) {
+      dialogBar->Notify(control, code, static_cast<int>(lParam));
+      break;
+    }
+  }
+  return 0;
+}
+
+LRESULT CFrameWnd::OnBarState(WPARAM wParam, LPARAM lParam) {
+  if (auto* bar = dynamic_cast<CDialogBar*>(GetControlBar(static_cast<UINT>(wParam))))
+    bar->NoteState((lParam & 1) != 0, static_cast<platform::DockSide>((lParam >> 1) & 3));
   return 0;
 }
 

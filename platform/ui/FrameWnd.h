@@ -99,6 +99,8 @@ protected:
   LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
   LRESULT OnSetMessageString(WPARAM wParam, LPARAM);
   LRESULT OnInitMenuPopup(WPARAM, LPARAM lParam);
+  LRESULT OnBarNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBarState(WPARAM wParam, LPARAM lParam);
   void OnViewToolBar() { ToggleBar(ID_VIEW_TOOLBAR); }
   void OnViewStatusBar() { ToggleBar(ID_VIEW_STATUS_BAR); }
   void OnUpdateViewToolBar(CCmdUI* ui) { UpdateBarCheck(ID_VIEW_TOOLBAR, ui); }

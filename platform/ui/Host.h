@@ -65,6 +65,31 @@ struct FileDialogSpec {
   std::string initialName; // a proposed name, or empty
 };
 
+// Where a dialog bar is docked on its frame.
+enum class DockSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
+
+// A dialog bar (CDialogBar): a pane of a frame, docked along one side, holding a few controls
+// from top to bottom. The controls' notifications come back to the frame as WM_BARNOTIFY, the
+// user's closing or moving of the bar as WM_BARSTATE.
+struct BarControl {
+  enum class Kind { Edit, List, Button };
+  Kind kind = Kind::Edit;
+  int id = 0;
+  std::string label;              // shown above it (a button's own text); also its accessible name
+  std::string text;               // an edit line's text
+  std::vector<std::string> items; // a list's entries, lines broken at "\n"
+  int selection = -1;             // a list's chosen entry, -1 none
+  friend bool operator==(const BarControl&, const BarControl&) = default;
+};
+
+struct DialogBarSpec {
+  UINT id = 0;
+  std::string title;
+  DockSide side = DockSide::Right;
+  std::vector<BarControl> controls;
+  friend bool operator==(const DialogBarSpec&, const DialogBarSpec&) = default;
+};
+
 // A print job: the framework paints every page on request, in printer pixels.
 struct PrintJob {
   std::string title;
@@ -140,6 +165,12 @@ public:
   virtual void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) = 0;
   virtual void SetStatusText(HWND frame, int pane, std::string_view text) = 0;
   virtual void ShowBar(HWND frame, bool toolBar, bool show) = 0; // toolBar false: status bar
+  // A dialog bar of the frame: made by the first call for its id (hidden), brought up to date by
+  // the next ones; the text of an edit line the user is typing in is left as the user has it.
+  virtual void SetDialogBar(HWND frame, const DialogBarSpec& bar) = 0;
+  virtual void ShowDialogBar(HWND frame, UINT barId, bool show) = 0;
+  // What an edit line of a dialog bar holds now.
+  virtual std::string GetDialogBarText(HWND frame, int controlId) const = 0;
   virtual void ActivateChild(HWND frame, HWND child) = 0;
   virtual void SetIcon(HWND frame, int iconId) = 0;
 
@@ -168,6 +199,10 @@ public:
   virtual bool IsKeyToggled(UINT virtualKey) const = 0; // VK_CAPITAL, VK_NUMLOCK, VK_SCROLL
   // The tip shown while the pointer rests on the window (empty: none). Lines break at "\n".
   virtual void SetToolTip(HWND hwnd, std::string_view text) = 0;
+  // A shortcut menu at a point of the screen, over `owner`; the command chosen, or 0 for none.
+  virtual UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) = 0;
+  // Puts plain text on the clipboard; false when it could not be opened.
+  virtual bool SetClipboardText(std::string_view text) = 0;
   // What assistive technology (a screen reader) is told the window is and holds.
   virtual void SetAccessibleText(HWND hwnd, std::string_view name,
                                  std::string_view description) = 0;

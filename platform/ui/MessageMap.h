@@ -148,3 +148,35 @@ template <auto Fn> constexpr platform::MessageEntry ON_WM_MOUSEMOVE() {
 template <auto Fn> constexpr platform::MessageEntry ON_WM_LBUTTONDBLCLK() {
   return ON_WM_MOUSE<Fn>(WM_LBUTTONDBLCLK);
 }
+
+// void C::Fn(UINT virtualKey, LPARAM modifiers), modifiers KF_SHIFT, KF_CONTROL, KF_ALT.
+template <auto Fn> constexpr platform::MessageEntry ON_WM_KEYDOWN() {
+  return {platform::EntryKind::Message, WM_KEYDOWN, 0,
+          [](CCmdTarget& t, const platform::MessageArgs& a) -> LRESULT {
+            (platform::Target<Fn>(t).*Fn)(static_cast<UINT>(a.wParam), a.lParam);
+            return 0;
+          }};
+}
+
+// void C::Fn(HWND window, CPoint screen); the point is (-1, -1) when the keyboard asked.
+template <auto Fn> constexpr platform::MessageEntry ON_WM_CONTEXTMENU() {
+  return {platform::EntryKind::Message, WM_CONTEXTMENU, 0,
+          [](CCmdTarget& t, const platform::MessageArgs& a) -> LRESULT {
+            const CPoint point{static_cast<short>(a.lParam & 0xFFFF),
+                               static_cast<short>((a.lParam >> 16) & 0xFFFF)};
+            (platform::Target<Fn>(t).*Fn)(HWND{static_cast<std::uint32_t>(a.wParam)}, point);
+            return 0;
+          }};
+}
+
+// BOOL C::Fn(UINT keys, short delta, CPoint screen): the wheel turned by `delta`.
+template <auto Fn> constexpr platform::MessageEntry ON_WM_MOUSEWHEEL() {
+  return {platform::EntryKind::Message, WM_MOUSEWHEEL, 0,
+          [](CCmdTarget& t, const platform::MessageArgs& a) -> LRESULT {
+            const CPoint point{static_cast<short>(a.lParam & 0xFFFF),
+                               static_cast<short>((a.lParam >> 16) & 0xFFFF)};
+            return (platform::Target<Fn>(t).*Fn)(static_cast<UINT>(a.wParam & 0xFFFF),
+                                                 static_cast<short>((a.wParam >> 16) & 0xFFFF),
+                                                 point);
+          }};
+}

@@ -175,8 +175,16 @@ LRESULT CWnd::Default() {
   return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+  case WM_KEYDOWN:
+  case WM_SYSKEYDOWN:
+    // The Menu key and Shift+F10 ask for the shortcut menu of the window that has the keyboard.
+    if ((message == WM_KEYDOWN && wParam == VK_APPS && lParam == 0) ||
+        (message == WM_SYSKEYDOWN && wParam == VK_F10 && lParam == KF_SHIFT)) {
+      SendMessage(WM_CONTEXTMENU, m_hWnd.id, -1);
+    }
+    return 0;
   case WM_CLOSE:
     DestroyWindow();
     return 0;

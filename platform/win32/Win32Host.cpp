@@ -279,6 +279,17 @@ bool Win32Host::IsKeyToggled(UINT virtualKey) const {
   return ui_.IsKeyToggled(virtualKey);
 }
 
+UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {
+  native::MenuPopup made{menu.text, {}};
+  for (const Menu::Item& item : menu.items)
+    made.items.push_back({item.text, item.id, item.separator, item.grayed});
+  return ui_.TrackPopup(owner.id, made, screen.x, screen.y);
+}
+
+bool Win32Host::SetClipboardText(std::string_view text) {
+  return ui_.SetClipboardText(text);
+}
+
 void Win32Host::SetToolTip(HWND hwnd, std::string_view text) {
   ui_.SetToolTip(hwnd.id, text);
 }

@@ -43,6 +43,10 @@ public:
   void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
   void SetStatusText(HWND frame, int pane, std::string_view text) override;
   void ShowBar(HWND frame, bool toolBar, bool show) override;
+  // No dialog bars on this host yet: the frame shows none, and its edit lines stay empty.
+  void SetDialogBar(HWND, const DialogBarSpec&) override {}
+  void ShowDialogBar(HWND, UINT, bool) override {}
+  std::string GetDialogBarText(HWND, int) const override { return {}; }
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
 
@@ -63,6 +67,8 @@ public:
   CRect GetWorkArea() const override;
   CPoint GetCursorPos() const override;
   bool IsKeyToggled(UINT virtualKey) const override;
+  UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) override;
+  bool SetClipboardText(std::string_view text) override;
   void SetToolTip(HWND hwnd, std::string_view text) override;
   void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 

@@ -8,6 +8,7 @@
 #include "platform/wx/EdgeDocking.h"
 #include "platform/wx/SteadyLook.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -18,6 +19,7 @@
 
 namespace platform::wx {
 
+class DialogBarPanel;
 class DockedToolBar;
 
 class FrameWindow : public SteadyLook<wxAuiMDIParentFrame> {
@@ -35,6 +37,10 @@ public:
   void SetStatusPanes(const std::vector<std::string>& panes);
   void ShowPaneText(int pane, std::string_view text);
   void ShowBar(bool toolBar, bool show);
+  // Dialog bars, docked by wxAUI (FrameDialogBars.cpp).
+  void RealiseDialogBar(const DialogBarSpec& bar);
+  void ShowDialogBar(UINT barId, bool show);
+  std::string DialogBarText(int controlId) const;
   // Gives the keyboard to the active spread window, or to the frame's own area (the spread
   // windows' client area, which no bar hides) when none is open, unless a dialog has it or the
   // frame is disabled. Later, not now: the window that holds it may be on its way out.
@@ -58,6 +64,14 @@ private:
   EdgeDocking docking_;
   DockedToolBar* toolBar_ = nullptr;   // a child window: wx deletes it with the frame
   wxWindow* keyboardHolder_ = nullptr; // likewise
+  // Tells the framework of a bar the user closed or moved.
+  void ReportDialogBar(UINT barId);
+  struct ShownBar {
+    DialogBarPanel* panel; // a child window, likewise
+    bool shown;
+    DockSide side;
+  };
+  std::map<UINT, ShownBar> dialogBars_;
   bool inputBlocked_ = false;
 };
 

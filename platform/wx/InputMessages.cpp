@@ -9,7 +9,6 @@ namespace platform::wx {
 namespace {
 
 constexpr UINT VK_F1 = 0x70;
-constexpr UINT VK_NUMPAD0 = 0x60;
 
 // wx key codes with a virtual key of their own; letters, digits and function keys are computed.
 constexpr std::pair<int, UINT> kKeyTable[] = {

@@ -9,6 +9,7 @@
 #include "platform/wx/PressWatch.h"
 #include "platform/wx/WxHost.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,7 @@ int WxApplication::FilterEvent(wxEvent& event) {
                ? Event_Processed
                : Event_Skip;
   }
+  if (type == wxEVT_CONTEXT_MENU || type == wxEVT_MOUSEWHEEL) return ShortcutOrZoom(event);
   const bool pointer = type == wxEVT_MOTION || type == wxEVT_LEFT_DCLICK;
   // A key reaches the focused window first as wxEVT_CHAR_HOOK: one message per press.
   if (!pointer && type != wxEVT_CHAR_HOOK) return Event_Skip;
@@ -141,6 +143,32 @@ int WxApplication::FilterEvent(wxEvent& event) {
   }
   if (msg && AfxPumpMessage(*msg)) return Event_Processed;
   return Event_Skip;
+}
+
+int WxApplication::ShortcutOrZoom(wxEvent& event) {
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+  const auto target = host_->TargetOf(source);
+  if (!target) return Event_Skip;
+  const HWND hwnd = target->first;
+  auto point = [](wxPoint p) {
+    return static_cast<LPARAM>((p.x & 0xFFFF) | ((p.y & 0xFFFF) << 16));
+  };
+  if (event.GetEventType() == wxEVT_CONTEXT_MENU) {
+    // The keyboard's requests (no position) come from the framework's own handling of the keys.
+    const wxPoint at = static_cast<wxContextMenuEvent&>(event).GetPosition();
+    if (at == wxDefaultPosition) return Event_Skip;
+    AfxPumpMessage(MSG{hwnd, WM_CONTEXTMENU, hwnd.id, point(at)});
+    return Event_Processed;
+  }
+  // GTK scrolls by the plain wheel itself; the wheel with Ctrl is the framework's, to zoom.
+  const auto& wheel = static_cast<wxMouseEvent&>(event);
+  if (!wheel.ControlDown() || wheel.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return Event_Skip;
+  const int delta = wheel.GetWheelRotation() * WHEEL_DELTA / std::max(wheel.GetWheelDelta(), 1);
+  const wxPoint at = source->ClientToScreen(wheel.GetPosition());
+  const WPARAM keys = MK_CONTROL | (wheel.ShiftDown() ? MK_SHIFT : 0);
+  AfxPumpMessage(
+      MSG{hwnd, WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(delta & 0xFFFF) << 16), point(at)});
+  return Event_Processed;
 }
 
 int RunWxProgram(int argc, char** argv, std::function<int()> program) {

@@ -23,6 +23,8 @@ public:
   int FilterEvent(wxEvent& event) override;
 
 private:
+  // A right click's shortcut menu, or the wheel with Ctrl, for the window under it.
+  int ShortcutOrZoom(wxEvent& event);
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;

@@ -64,6 +64,9 @@ public:
   void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
   void SetStatusText(HWND frame, int pane, std::string_view text) override;
   void ShowBar(HWND frame, bool toolBar, bool show) override;
+  void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
+  void ShowDialogBar(HWND frame, UINT barId, bool show) override;
+  std::string GetDialogBarText(HWND frame, int controlId) const override;
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
 
@@ -88,6 +91,8 @@ public:
   // Scroll Lock's light is a request to the X server: it is asked again after a key, or when
   // the application's slow tick says so, not at every idle time.
   void ForgetScrollLock() { scrollLock_.reset(); }
+  UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) override;
+  bool SetClipboardText(std::string_view text) override;
   void SetToolTip(HWND hwnd, std::string_view text) override;
   void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 

@@ -117,6 +117,13 @@ LRESULT CALLBACK NativeUi::Impl::CanvasProc(HWND hwnd, UINT message, WPARAM wPar
   case WM_VSCROLL:
     ui.Deliver(id, WM_VSCROLL, ScrollParam(hwnd, SB_VERT, wParam), 0);
     return 0;
+  case WM_MOUSEWHEEL:
+    ui.Deliver(id, WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
+  case WM_CONTEXTMENU:
+    // The keyboard's requests (-1) come from the framework's own handling of the keys.
+    if (lParam != -1) ui.Deliver(id, WM_CONTEXTMENU, id, lParam);
+    return 0;
   case WM_MOUSEACTIVATE:
     // A click on the splash must not take the keyboard from the frame.
     if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return MA_NOACTIVATE;

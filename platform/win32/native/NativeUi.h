@@ -160,6 +160,9 @@ public:
   Extent CursorPos() const;
   bool IsKeyToggled(unsigned virtualKey) const;
   void SetToolTip(WindowId id, std::string_view text); // empty: none
+  // A shortcut menu at a screen point ((-1, -1): at the window); the command chosen, or 0.
+  std::uint32_t TrackPopup(WindowId owner, const MenuPopup& popup, int x, int y);
+  bool SetClipboardText(std::string_view text); // CF_TEXT
   void SetAccessibleText(WindowId id, std::string_view name, std::string_view description);
 
   class Impl;

@@ -1,0 +1,171 @@
+// The headless host's dialog bars, shortcut menus, clipboard and wheel: records a test reads,
+// and the user's doings sent to the framework as the native controls would send them.
+#include "platform/headless/HeadlessHost.h"
+
+#include "platform/ui/Dispatch.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+LPARAM PointParam(CPoint p) {
+  return static_cast<LPARAM>((p.x & 0xFFFF) | ((p.y & 0xFFFF) << 16));
+}
+
+WPARAM NotifyParam(int controlId, UINT code) {
+  return static_cast<WPARAM>(controlId & 0xFFFF) | (static_cast<WPARAM>(code & 0xFFFF) << 16);
+}
+
+} // namespace
+
+bool HeadlessHost::MouseWheel(HWND hwnd, int delta, WPARAM keys, CPoint at) {
+  if (!AcceptsInput(hwnd)) return false;
+  const CRect window = GetWindowRect(hwnd);
+  const WPARAM wParam = (keys & 0xFFFF) | (static_cast<WPARAM>(delta & 0xFFFF) << 16);
+  const bool consumed = Deliver(hwnd, WM_MOUSEWHEEL, wParam, PointParam(window.TopLeft() + at));
+  RunPending();
+  return !consumed;
+}
+
+bool HeadlessHost::RightClick(HWND hwnd, CPoint at) {
+  if (!MouseDown(hwnd, MouseButton::Right, false, at) || !Exists(hwnd)) return false;
+  const CRect window = GetWindowRect(hwnd);
+  const bool consumed = Deliver(hwnd, WM_CONTEXTMENU, hwnd.id, PointParam(window.TopLeft() + at));
+  RunPending();
+  return !consumed;
+}
+
+void HeadlessHost::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
+  HeadlessWindow* w = FindOrFail(frame, "SetDialogBar");
+  if (!w) return;
+  auto& shown = w->dialogBars[bar.id];
+  // What the user is typing stays: the framework's copy may lag behind it.
+  std::vector<std::string> typed;
+  for (const BarControl& c : shown.spec.controls)
+    if (c.kind == BarControl::Kind::Edit) typed.push_back(c.text);
+  const bool known = !shown.spec.controls.empty();
+  shown.spec = bar;
+  if (!known) return;
+  std::size_t next = 0;
+  for (BarControl& c : shown.spec.controls)
+    if (c.kind == BarControl::Kind::Edit && next < typed.size()) c.text = typed[next++];
+}
+
+void HeadlessHost::ShowDialogBar(HWND frame, UINT barId, bool show) {
+  HeadlessWindow* w = FindOrFail(frame, "ShowDialogBar");
+  if (!w) return;
+  if (auto it = w->dialogBars.find(barId); it != w->dialogBars.end()) it->second.shown = show;
+}
+
+HeadlessWindow::DialogBar* HeadlessHost::BarHolding(HWND frame, int controlId) {
+  HeadlessWindow* w = Find(frame);
+  if (!w) return nullptr;
+  for (auto& [id, bar] : w->dialogBars) {
+    if (std::ranges::find(bar.spec.controls, controlId, &BarControl::id) != bar.spec.controls.end())
+      return &bar;
+  }
+  return nullptr;
+}
+
+std::string HeadlessHost::GetDialogBarText(HWND frame, int controlId) const {
+  auto* bar = const_cast<HeadlessHost*>(this)->BarHolding(frame, controlId);
+  if (!bar) return {};
+  const auto it = std::ranges::find(bar->spec.controls, controlId, &BarControl::id);
+  return it->text;
+}
+
+void HeadlessHost::NotifyBar(HWND frame, int controlId, UINT code, int index) {
+  Deliver(frame, WM_BARNOTIFY, NotifyParam(controlId, code), index);
+  RunPending();
+}
+
+void HeadlessHost::TypeInBar(HWND frame, int controlId, std::string text) {
+  HeadlessWindow::DialogBar* bar = BarHolding(frame, controlId);
+  if (!bar || !bar->shown) return Fail("typing in a dialog bar that does not show");
+  std::ranges::find(bar->spec.controls, controlId, &BarControl::id)->text = std::move(text);
+  NotifyBar(frame, controlId, EN_CHANGE, -1);
+}
+
+void HeadlessHost::ChooseInBar(HWND frame, int controlId, int index) {
+  HeadlessWindow::DialogBar* bar = BarHolding(frame, controlId);
+  if (!bar || !bar->shown) return Fail("choosing in a dialog bar that does not show");
+  auto control = std::ranges::find(bar->spec.controls, controlId, &BarControl::id);
+  if (index < 0 || index >= static_cast<int>(control->items.size()))
+    return Fail("choosing an entry the list does not hold");
+  control->selection = index;
+  NotifyBar(frame, controlId, LBN_SELCHANGE, index);
+}
+
+void HeadlessHost::ActivateInBar(HWND frame, int controlId, int index) {
+  ChooseInBar(frame, controlId, index);
+  if (BarHolding(frame, controlId)) NotifyBar(frame, controlId, LBN_DBLCLK, index);
+}
+
+void HeadlessHost::ClickInBar(HWND frame, int controlId) {
+  HeadlessWindow::DialogBar* bar = BarHolding(frame, controlId);
+  if (!bar || !bar->shown) return Fail("clicking in a dialog bar that does not show");
+  NotifyBar(frame, controlId, BN_CLICKED, -1);
+}
+
+void HeadlessHost::TellBarState(HWND frame, UINT barId) {
+  const auto bar = DialogBar(frame, barId);
+  if (!bar) return Fail("a dialog bar the frame does not have");
+  const LPARAM state = (bar->shown ? 1 : 0) | (static_cast<LPARAM>(bar->spec.side) << 1);
+  Deliver(frame, WM_BARSTATE, barId, state);
+  RunPending();
+}
+
+void HeadlessHost::CloseDialogBar(HWND frame, UINT barId) {
+  HeadlessWindow* w = Find(frame);
+  if (!w || !w->dialogBars.contains(barId)) return Fail("closing a dialog bar it does not have");
+  w->dialogBars[barId].shown = false;
+  TellBarState(frame, barId);
+}
+
+void HeadlessHost::DockDialogBar(HWND frame, UINT barId, DockSide side) {
+  HeadlessWindow* w = Find(frame);
+  if (!w || !w->dialogBars.contains(barId)) return Fail("docking a dialog bar it does not have");
+  w->dialogBars[barId].spec.side = side;
+  TellBarState(frame, barId);
+}
+
+std::optional<HeadlessWindow::DialogBar> HeadlessHost::DialogBar(HWND frame, UINT barId) const {
+  const HeadlessWindow* w = Find(frame);
+  if (!w) return std::nullopt;
+  const auto it = w->dialogBars.find(barId);
+  if (it == w->dialogBars.end()) return std::nullopt;
+  return it->second;
+}
+
+void HeadlessHost::AnswerPopupMenu(UINT command) {
+  popupAnswers_.push_back([command](HeadlessHost&, const PopupMenuRecord&) { return command; });
+}
+
+void HeadlessHost::AnswerPopupMenu(PopupMenuAnswer answer) {
+  popupAnswers_.push_back(std::move(answer));
+}
+
+UINT HeadlessHost::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {
+  PopupMenuRecord record{owner, menu, screen, 0};
+  if (!popupAnswers_.empty()) {
+    const PopupMenuAnswer answer = std::move(popupAnswers_.front());
+    popupAnswers_.pop_front();
+    record.answer = answer(*this, record);
+  }
+  // As a menu does: a greyed item or one it does not hold can't be chosen.
+  const auto item = std::ranges::find(menu.items, record.answer, &Menu::Item::id);
+  if (record.answer != 0 && (item == menu.items.end() || item->grayed)) {
+    Fail("a shortcut menu answered with an item it does not offer");
+    record.answer = 0;
+  }
+  popupMenus_.push_back(record);
+  return record.answer;
+}
+
+bool HeadlessHost::SetClipboardText(std::string_view text) {
+  clipboard_ = std::string(text);
+  return true;
+}
+
+} // namespace platform

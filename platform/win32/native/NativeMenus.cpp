@@ -1,0 +1,48 @@
+// The Win32 host's shortcut menus and clipboard.
+#include "platform/win32/native/NativeState.h"
+
+#include <cstring>
+
+namespace platform::win32::native {
+
+std::uint32_t NativeUi::TrackPopup(WindowId owner, const MenuPopup& popup, int x, int y) {
+  const HWND hwnd = impl_->Handle(owner);
+  if (!hwnd) return 0;
+  const HMENU menu = CreatePopupMenu();
+  for (const MenuEntry& item : popup.items) {
+    if (item.separator)
+      AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    else
+      AppendMenuA(menu, MF_STRING | (item.grayed ? MF_GRAYED : 0), item.id, item.text.c_str());
+  }
+  // The keyboard's menu asks for no point: it comes up at the window's top-left corner.
+  POINT at{x, y};
+  if (x == -1 && y == -1) {
+    at = {0, 0};
+    ClientToScreen(hwnd, &at);
+  }
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
+                                     at.y, 0, hwnd, nullptr);
+  DestroyMenu(menu);
+  return static_cast<std::uint32_t>(chosen);
+}
+
+bool NativeUi::SetClipboardText(std::string_view text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  bool done = false;
+  if (memory) {
+    if (void* bytes = GlobalLock(memory)) {
+      std::memcpy(bytes, text.data(), text.size());
+      static_cast<char*>(bytes)[text.size()] = '\0';
+      GlobalUnlock(memory);
+      done = SetClipboardData(CF_TEXT, memory) != nullptr;
+    }
+    if (!done) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return done;
+}
+
+} // namespace platform::win32::native

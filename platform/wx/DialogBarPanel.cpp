@@ -1,0 +1,106 @@
+// A dialog bar's peer: wx controls from the bar's description.
+#include "platform/wx/DialogBarPanel.h"
+
+#include "platform/wx/Text.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace platform::wx {
+namespace {
+
+// A list shows an entry's first line; the whole entry shows below it once chosen.
+wxString FirstLine(const std::string& item) {
+  return ToWx(item.substr(0, item.find('\n')));
+}
+
+} // namespace
+
+DialogBarPanel::DialogBarPanel(wxWindow* parent, const DialogBarSpec& spec, Notify notify)
+    : wxPanel(parent, wxID_ANY), spec_(spec), notify_(std::move(notify)) {
+  Build();
+}
+
+void DialogBarPanel::Build() {
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  for (const BarControl& control : spec_.controls) {
+    const int id = control.id;
+    switch (control.kind) {
+    case BarControl::Kind::Edit: {
+      column->Add(new wxStaticText(this, wxID_ANY, ToWx(control.label)), 0, wxLEFT | wxTOP, 6);
+      auto* edit = new wxTextCtrl(this, wxID_ANY, ToWx(control.text));
+      edit->SetName(ToWx(control.label));
+      edit->Bind(wxEVT_TEXT, [this, id](wxCommandEvent&) { notify_(id, EN_CHANGE, -1); });
+      column->Add(edit, 0, wxEXPAND | wxALL, 6);
+      edits_[id] = edit;
+      break;
+    }
+    case BarControl::Kind::List: {
+      column->Add(new wxStaticText(this, wxID_ANY, ToWx(control.label)), 0, wxLEFT | wxTOP, 6);
+      auto* list = new wxListBox(this, wxID_ANY);
+      list->SetName(ToWx(control.label));
+      list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& e) {
+        ShowDetail(id);
+        notify_(id, LBN_SELCHANGE, e.GetSelection());
+      });
+      list->Bind(wxEVT_LISTBOX_DCLICK,
+                 [this, id](wxCommandEvent& e) { notify_(id, LBN_DBLCLK, e.GetSelection()); });
+      column->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+      auto* detail = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 140),
+                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+      column->Add(detail, 0, wxEXPAND | wxALL, 6);
+      lists_[id] = list;
+      details_[id] = detail;
+      break;
+    }
+    case BarControl::Kind::Button: {
+      auto* button = new wxButton(this, wxID_ANY, ToWx(control.label));
+      button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { notify_(id, BN_CLICKED, -1); });
+      column->Add(button, 0, wxALL, 6);
+      break;
+    }
+    }
+  }
+  SetSizer(column);
+  Apply(spec_);
+}
+
+void DialogBarPanel::Apply(const DialogBarSpec& spec) {
+  spec_ = spec;
+  for (const BarControl& control : spec_.controls) {
+    if (control.kind != BarControl::Kind::List) continue;
+    wxListBox* list = lists_.at(control.id);
+    wxArrayString items;
+    for (const std::string& item : control.items)
+      items.Add(FirstLine(item));
+    if (list->GetStrings() != items) list->Set(items);
+    if (list->GetSelection() != control.selection) {
+      if (control.selection >= 0)
+        list->SetSelection(control.selection);
+      else
+        list->SetSelection(wxNOT_FOUND);
+    }
+    ShowDetail(control.id);
+  }
+}
+
+void DialogBarPanel::ShowDetail(int listId) {
+  const wxListBox* list = lists_.at(listId);
+  const int chosen = list->GetSelection();
+  for (const BarControl& control : spec_.controls) {
+    if (control.id != listId) continue;
+    const bool known = chosen >= 0 && chosen < static_cast<int>(control.items.size());
+    const wxString text = known ? ToWx(control.items[static_cast<size_t>(chosen)]) : wxString();
+    if (details_.at(listId)->GetValue() != text) details_.at(listId)->ChangeValue(text);
+  }
+}
+
+std::string DialogBarPanel::Text(int controlId) const {
+  const auto it = edits_.find(controlId);
+  return it == edits_.end() ? std::string() : FromWx(it->second->GetValue());
+}
+
+} // namespace platform::wx

@@ -1,0 +1,40 @@
+// A dialog bar's peer: a panel docked in the main frame by wxAUI, holding the bar's controls top
+// to bottom (an edit line, a list with the chosen entry's whole text below it, buttons). What
+// the user does goes back to the frame as WM_BARNOTIFY.
+#pragma once
+
+#include "platform/ui/Host.h"
+
+#include <functional>
+#include <map>
+
+#include <wx/panel.h>
+
+class wxListBox;
+class wxTextCtrl;
+class wxSizer;
+
+namespace platform::wx {
+
+class DialogBarPanel : public wxPanel {
+public:
+  using Notify = std::function<void(int controlId, UINT code, int index)>;
+  DialogBarPanel(wxWindow* parent, const DialogBarSpec& spec, Notify notify);
+
+  // Brings the controls up to date; an edit line keeps what the user typed.
+  void Apply(const DialogBarSpec& spec);
+  std::string Text(int controlId) const;
+  const DialogBarSpec& Spec() const { return spec_; }
+
+private:
+  void Build();
+  void ShowDetail(int listId);
+
+  DialogBarSpec spec_;
+  Notify notify_;
+  std::map<int, wxTextCtrl*> edits_;
+  std::map<int, wxListBox*> lists_;
+  std::map<int, wxTextCtrl*> details_; // under each list: its chosen entry whole
+};
+
+} // namespace platform::wx
