@@ -9,6 +9,20 @@ inline constexpr int IDR_QUORVETYPE = 129; // menu, icon and template string; to
 
 // Commands.
 inline constexpr UINT ID_DO_READING = 32772;
+// The spread's shortcut menu alone: on no menu bar, tool bar or accelerator table.
+inline constexpr UINT ID_READING_COPY = 32780;
+inline constexpr UINT ID_READING_SAVE_PICTURE = 32781;
+inline constexpr UINT ID_READING_SAVE_TEXT = 32782;
+inline constexpr UINT ID_PAST_READINGS = 32783;
+inline constexpr UINT ID_ZOOM_IN = 32784;
+inline constexpr UINT ID_ZOOM_OUT = 32785;
+inline constexpr UINT ID_ZOOM_FIT = 32786;
+inline constexpr UINT ID_ZOOM_ACTUAL = 32787;
+inline constexpr UINT ID_SHOW_READING_PANE = 32788;
+
+// Dialog bars of the main frame.
+inline constexpr UINT IDW_READING_PANE = 0xE810;
+inline constexpr UINT IDW_PAST_READINGS = 0xE811;
 
 // Dialogs.
 inline constexpr int IDD_ABOUTBOX = 100;
@@ -43,3 +57,11 @@ inline constexpr int IDC_PROGRESS = 1012;
 inline constexpr int IDC_SHUFFLING = 1013;
 inline constexpr int IDC_POSITION_MEANING = 1014;
 inline constexpr int IDC_CARD_MEANING = 1015;
+// The reading pane's and the past readings' controls.
+inline constexpr int IDC_QUESTION = 1100;
+inline constexpr int IDC_POSITIONS = 1101;
+inline constexpr int IDC_OPEN_PAST_READINGS = 1102;
+inline constexpr int IDC_SEARCH = 1110;
+inline constexpr int IDC_READINGS = 1111;
+inline constexpr int IDC_READING_TEXTS = 1112;
+inline constexpr int IDC_READING_PICTURE = 1113;

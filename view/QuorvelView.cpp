@@ -9,6 +9,7 @@
 #include "view/SpreadText.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -64,6 +65,16 @@ const platform::MessageMap* CQuorvelView::GetThisMessageMap() {
       ON_WM_PAINT<&CQuorvelView::OnPaint>(),
       ON_WM_MOUSEMOVE<&CQuorvelView::OnMouseMove>(),
       ON_WM_LBUTTONDBLCLK<&CQuorvelView::OnLButtonDblClk>(),
+      // Beside the Parts: zoom, keys and the shortcut menu (ViewZoom.cpp).
+      ON_WM_KEYDOWN<&CQuorvelView::OnKeyDown>(),
+      ON_WM_MOUSEWHEEL<&CQuorvelView::OnMouseWheel>(),
+      ON_WM_CONTEXTMENU<&CQuorvelView::OnContextMenu>(),
+      ON_MESSAGE<&CQuorvelView::OnHScroll>(WM_HSCROLL),
+      ON_MESSAGE<&CQuorvelView::OnVScroll>(WM_VSCROLL),
+      ON_COMMAND<&CQuorvelView::OnZoomIn>(ID_ZOOM_IN),
+      ON_COMMAND<&CQuorvelView::OnZoomOut>(ID_ZOOM_OUT),
+      ON_COMMAND<&CQuorvelView::OnZoomFit>(ID_ZOOM_FIT),
+      ON_COMMAND<&CQuorvelView::OnZoomActual>(ID_ZOOM_ACTUAL),
   };
   static const platform::MessageMap map{CScrollView::GetThisMessageMap(), kEntries};
   return &map;
@@ -86,7 +97,14 @@ BOOL CQuorvelView::PreCreateWindow(CREATESTRUCT& cs) {
 
 void CQuorvelView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
-  SetScrollSizes(MM_TEXT, kScrollArea, sizeDefault, sizeDefault);
+  // The zoom the user left, if any; none keeps the Parts' 100%.
+  if (const auto kept = platform::AfxGetHost().Profile().GetString("View", "Zoom")) {
+    int percent = 100;
+    std::from_chars(kept->data(), kept->data() + kept->size(), percent);
+    zoom_ = std::clamp(percent, kZoomMin, kZoomMax);
+  }
+  SetScrollSizes(MM_TEXT, CSize(kScrollArea.cx * zoom_ / 100, kScrollArea.cy * zoom_ / 100),
+                 sizeDefault, sizeDefault);
   // Straight onto the bars, vertical first; the first paint takes the position from them.
   SetScrollPos(SB_VERT, kHomeScroll.y, TRUE);
   SetScrollPos(SB_HORZ, kHomeScroll.x, TRUE);
@@ -113,8 +131,13 @@ std::vector<CQuorvelView::CardDraw> CQuorvelView::PaintOrder() const {
 }
 
 void CQuorvelView::OnDraw(CDC* pDC) {
-  for (const CardDraw& d : PaintOrder())
-    DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, cards_);
+  if (zoom_ != 100 && !pDC->IsPrinting()) {
+    DrawZoomed(pDC);
+  } else {
+    for (const CardDraw& d : PaintOrder())
+      DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, cards_);
+  }
+  if (!pDC->IsPrinting()) DrawRing(pDC);
 }
 
 BOOL CQuorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -174,7 +197,7 @@ void CQuorvelView::UpdateSpreadTexts() {
   platform::Host& host = platform::AfxGetHost();
   std::string tip;
   if (pointer_) {
-    if (const auto place = PlaceAt(*pointer_ + GetScrollPosition())) tip = spread::PlaceTip(*place);
+    if (const auto place = PlaceAt(ClientToLogical(*pointer_))) tip = spread::PlaceTip(*place);
   }
   if (tip != shownTip_) {
     host.SetToolTip(m_hWnd, tip);
@@ -200,6 +223,6 @@ void CQuorvelView::OnMouseMove(UINT, CPoint point) {
 
 void CQuorvelView::OnLButtonDblClk(UINT, CPoint point) {
   if (readingRuns_) return;
-  const auto place = PlaceAt(point + GetScrollPosition());
+  const auto place = PlaceAt(ClientToLogical(point));
   if (place && *place >= 1 && spread::IsRevealed(*place)) LookAgain(*place);
 }

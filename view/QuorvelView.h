@@ -84,6 +84,30 @@ public:
   // reading showed. Defined in reading/ beside the reading.
   void LookAgain(int position);
 
+  // The reading's scroll positions are logical pixels, the Parts' own at 100%. Zoomed, the bars
+  // hold them scaled about kZoomAnchor, so each card reaches the same place in the window that
+  // it reaches at 100%. These hide the bars' own, which count device pixels.
+  static constexpr CPoint kZoomAnchor{250, 100}; // the subject card's client point at home
+  static constexpr int kZoomStep = 25;           // percent
+  static constexpr int kZoomMin = 25;
+  static constexpr int kZoomMax = 200;
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+  void ScrollToPosition(CPoint logical);
+  // The logical scroll position the view stands at (what SetScrollPos was last given, or where
+  // the user scrolled to).
+  CPoint GetLogicalScrollPosition() const { return logicalScroll_; }
+  int GetZoom() const { return zoom_; }
+  // Sets the zoom (percent, limited to kZoomMin..kZoomMax), keeping the logical position.
+  void SetZoom(int percent);
+  // The largest zoom that shows the whole cross in the client area, the cross in view.
+  void ZoomToFit();
+  // A client point as a logical one, and back, at the zoom and scroll position of now.
+  CPoint ClientToLogical(CPoint client) const;
+  // Scrolls to a position as the reading did and rings its card (0: no ring); the ring is the
+  // only change to the paint, and only while a place is chosen.
+  void ShowPosition(int position);
+  int GetChosenPosition() const { return chosen_; }
+
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -94,12 +118,35 @@ protected:
   void OnPaint();
   void OnMouseMove(UINT keys, CPoint point);
   void OnLButtonDblClk(UINT keys, CPoint point);
+  void OnKeyDown(UINT virtualKey, LPARAM modifiers);
+  BOOL OnMouseWheel(UINT keys, short delta, CPoint screen);
+  void OnContextMenu(HWND window, CPoint screen);
+  LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+  void OnZoomIn() { SetZoom(zoom_ + kZoomStep); }
+  void OnZoomOut() { SetZoom(zoom_ - kZoomStep); }
+  void OnZoomFit() { ZoomToFit(); }
+  void OnZoomActual() { SetZoom(100); }
 
 private:
   // The size of the block a paint entry draws.
   CSize BlockSize(const CardDraw& draw) const;
   // Tells the host what the pointer rests on and what the spread holds, where either changed.
   void UpdateSpreadTexts();
+  // The bars' device position for a logical one at the zoom of now.
+  int DeviceScroll(int bar, int logical) const;
+  // The zoomed paint: the cards at 100% into a picture of their own, scaled into the window.
+  void DrawZoomed(CDC* pDC);
+  // The ring round the chosen position's block, at the zoom of now.
+  void DrawRing(CDC* pDC);
+  // After the user scrolled: the logical position follows the bars.
+  void FollowBars();
+  // The zoom from the profile and back.
+  void KeepZoom() const;
+
+  int zoom_ = 100;
+  CPoint logicalScroll_;
+  int chosen_ = 0; // the position ringed, 0: none
 
   bool readingRuns_ = false;        // set by OnDoReading while it runs
   bool journalFailureTold_ = false; // the last reading could not be kept, and the user knows
