@@ -103,8 +103,7 @@ void CQuorvelView::OnInitialUpdate() {
     std::from_chars(kept->data(), kept->data() + kept->size(), percent);
     zoom_ = std::clamp(percent, kZoomMin, kZoomMax);
   }
-  SetScrollSizes(MM_TEXT, CSize(kScrollArea.cx * zoom_ / 100, kScrollArea.cy * zoom_ / 100),
-                 sizeDefault, sizeDefault);
+  SetScrollSizes(MM_TEXT, ZoomedArea(), sizeDefault, sizeDefault);
   // Straight onto the bars, vertical first; the first paint takes the position from them.
   SetScrollPos(SB_VERT, kHomeScroll.y, TRUE);
   SetScrollPos(SB_HORZ, kHomeScroll.x, TRUE);

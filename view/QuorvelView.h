@@ -133,6 +133,8 @@ private:
   CSize BlockSize(const CardDraw& draw) const;
   // Tells the host what the pointer rests on and what the spread holds, where either changed.
   void UpdateSpreadTexts();
+  // The scroll area at the zoom of now.
+  CSize ZoomedArea() const { return {kScrollArea.cx * zoom_ / 100, kScrollArea.cy * zoom_ / 100}; }
   // The bars' device position for a logical one at the zoom of now.
   int DeviceScroll(int bar, int logical) const;
   // The zoomed paint: the cards at 100% into a picture of their own, scaled into the window.

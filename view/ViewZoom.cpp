@@ -23,13 +23,17 @@ int Coordinate(CPoint p, int bar) {
   return bar == SB_HORZ ? p.x : p.y;
 }
 
+// A logical length or place at a zoom, as the zoomed paint scales it.
+int Scaled(int v, int zoom) {
+  return static_cast<int>(std::floor(static_cast<double>(v) * zoom / 100.0));
+}
+
 } // namespace
 
 int CQuorvelView::DeviceScroll(int bar, int logical) const {
+  // The card at logical + anchor lands where the zoomed paint puts it, less the anchor.
   const int anchor = Coordinate(kZoomAnchor, bar);
-  return static_cast<int>(std::lround(
-      (static_cast<double>(logical) * zoom_ + static_cast<double>(anchor) * (zoom_ - 100)) /
-      100.0));
+  return Scaled(logical + anchor, zoom_) - anchor;
 }
 
 int CQuorvelView::SetScrollPos(int bar, int pos, BOOL redraw) {
@@ -78,8 +82,7 @@ void CQuorvelView::SetZoom(int percent) {
   percent = std::clamp(percent, kZoomMin, kZoomMax);
   if (percent == zoom_) return;
   zoom_ = percent;
-  SetScrollSizes(MM_TEXT, CSize(kScrollArea.cx * zoom_ / 100, kScrollArea.cy * zoom_ / 100),
-                 sizeDefault, sizeDefault);
+  SetScrollSizes(MM_TEXT, ZoomedArea(), sizeDefault, sizeDefault);
   // The bars alone: the whole window is painted again, erased, below.
   CScrollView::SetScrollPos(SB_HORZ, DeviceScroll(SB_HORZ, logicalScroll_.x), TRUE);
   CScrollView::SetScrollPos(SB_VERT, DeviceScroll(SB_VERT, logicalScroll_.y), TRUE);
@@ -137,7 +140,7 @@ void CQuorvelView::DrawZoomed(CDC* pDC) {
   memory.SetViewportOrg(-cards.left, -cards.top);
   for (const CardDraw& d : PaintOrder())
     DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, &memory, d.transform);
-  auto scale = [this](int v) { return v * zoom_ / 100; };
+  auto scale = [this](int v) { return Scaled(v, zoom_); };
   pDC->StretchBlt(scale(cards.left), scale(cards.top), scale(cards.right) - scale(cards.left),
                   scale(cards.bottom) - scale(cards.top), &memory, cards.left, cards.top,
                   cards.Width(), cards.Height(), SRCCOPY);
@@ -148,7 +151,7 @@ void CQuorvelView::DrawRing(CDC* pDC) {
   for (const CardDraw& d : PaintOrder()) {
     if (d.place != chosen_) continue;
     const CSize size = BlockSize(d);
-    auto scale = [this](int v) { return v * zoom_ / 100; };
+    auto scale = [this](int v) { return Scaled(v, zoom_); };
     const int gap = kRingGap + kRingWidth;
     const CRect ring(scale(d.topLeft.x) - gap, scale(d.topLeft.y) - gap,
                      scale(d.topLeft.x + size.cx) + gap, scale(d.topLeft.y + size.cy) + gap);

@@ -130,7 +130,7 @@ TEST_F(ShellTest, TheMenuKeyShiftF10AndARightClickAskForTheShortcutMenu) {
     bool asks;
   };
   const Case cases[] = {
-      {VK_APPS, 0, true},        {VK_F10, KF_SHIFT, true},  {VK_F10, 0, false},
+      {VK_APPS, 0, true},           {VK_F10, KF_SHIFT, true},    {VK_F10, 0, false},
       {VK_APPS, KF_CONTROL, false}, {VK_F10, KF_CONTROL, false}, {'M', 0, false},
   };
   for (const Case& c : cases) {
