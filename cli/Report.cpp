@@ -4,6 +4,7 @@
 
 #include "cli/Printable.h"
 #include "deck/JournalJson.h"
+#include "deck/ReadingText.h"
 
 #include <algorithm>
 
@@ -14,11 +15,6 @@ using nlohmann::json;
 
 constexpr int kIndent = 3;
 
-struct Meaning {
-  std::string name; // "The Hierophant, reversed."
-  std::string text; // what follows it
-};
-
 std::string MeaningOf(const journal::DealtCard& card) {
   return std::string(card.reversed ? catalogue::kReversedMeanings[card.card]
                                    : catalogue::kUprightMeanings[card.card]);
@@ -28,22 +24,11 @@ std::string PositionText(int position) {
   return std::string(catalogue::kPositionTexts[static_cast<std::size_t>(position - 1)]);
 }
 
-// A meaning text is the card's name, a line feed, and the meanings.
-Meaning Split(const std::string& meaning) {
-  const std::size_t feed = meaning.find('\n');
-  Meaning m{meaning.substr(0, feed), feed == std::string::npos ? "" : meaning.substr(feed + 1)};
-  m.name.erase(m.name.find_last_not_of(' ') + 1);
-  m.text.erase(0, m.text.find_first_not_of(' '));
-  return m;
-}
-
-std::string SubjectName(const journal::Reading& r) {
-  return r.subject ? std::string(catalogue::kCardNames[*r.subject]) : "none";
-}
-
-std::string Heading(const journal::Reading& r, std::optional<std::int64_t> line) {
-  return (line ? "Reading " + std::to_string(*line) + " of " : std::string("Reading of ")) +
-         Printable(r.time) + ", seed " + std::to_string(r.seed);
+// What the journal's file gave, made safe for a terminal: what the file holds as it stands.
+journal::Reading Shown(journal::Reading r) {
+  r.time = Printable(r.time);
+  r.question = Printable(r.question);
+  return r;
 }
 
 // Emphasis ends before the line end, so a line that follows starts plain.
@@ -74,28 +59,17 @@ std::string Paragraph(const std::string& text, const Terminal& terminal) {
 
 std::string Text(const journal::Reading& r, std::optional<std::int64_t> line,
                  const Terminal& terminal) {
-  std::string out = Bold(Paragraph(Heading(r, line), terminal), terminal);
-  out += "Subject: " + SubjectName(r) + "\n";
-  if (!r.question.empty()) out += Paragraph("Question: " + Printable(r.question), terminal);
+  std::string out = Bold(Paragraph(journal::Heading(r, line), terminal), terminal);
+  out += "Subject: " + journal::SubjectName(r) + "\n";
+  if (!r.question.empty()) out += Paragraph("Question: " + r.question, terminal);
   for (int p = 1; p <= catalogue::kPositionCount; ++p) {
-    const Meaning m = Split(MeaningOf(r.cards[static_cast<std::size_t>(p - 1)]));
-    const std::string position = std::to_string(p) + ". " + PositionText(p);
+    const journal::PositionWords words = journal::WordsOf(r, p);
     out += "\n";
-    out +=
-        Bold(terminal.output ? Wrap(position, terminal.width, kIndent) : position + "\n", terminal);
-    out += Indented(m.name, terminal);
-    if (!m.text.empty()) out += Indented(m.text, terminal);
-  }
-  return out;
-}
-
-std::string Markdown(const journal::Reading& r, std::optional<std::int64_t> line) {
-  std::string out = "# " + Heading(r, line) + "\n\nSubject: " + SubjectName(r) + "\n";
-  if (!r.question.empty()) out += "\nQuestion: " + Printable(r.question) + "\n";
-  for (int p = 1; p <= catalogue::kPositionCount; ++p) {
-    const Meaning m = Split(MeaningOf(r.cards[static_cast<std::size_t>(p - 1)]));
-    out += "\n## " + std::to_string(p) + ". " + PositionText(p) + "\n\n";
-    out += "**" + m.name + "** " + m.text + "\n";
+    out += Bold(terminal.output ? Wrap(words.position, terminal.width, kIndent)
+                                : words.position + "\n",
+                terminal);
+    out += Indented(words.card, terminal);
+    if (!words.meaning.empty()) out += Indented(words.meaning, terminal);
   }
   return out;
 }
@@ -158,11 +132,11 @@ std::string ReadingReport(const journal::Reading& reading, std::optional<std::in
   case Format::Json:
     return Dumped(WithTexts(reading, line), 2) + "\n";
   case Format::Markdown:
-    return Markdown(reading, line);
+    return journal::Markdown(Shown(reading), line);
   case Format::Text:
     break;
   }
-  return Text(reading, line, terminal);
+  return Text(Shown(reading), line, terminal);
 }
 
 std::string HistoryLine(const journal::Reading& r, std::int64_t line, Format format,
