@@ -55,6 +55,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&toolBar);
 
+  if (!readingPane.Create(this)) return -1;
+
   CSplashWindow::OpenSplash(this);
   return 0;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe) {
+  return CMDIFrameWnd::OnCmdMsg(nID, nCode, pUI, probe) ||
+         readingPane.OnCmdMsg(nID, nCode, pUI, probe);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "reading/ReadingPane.h"
 
 class CMainFrame : public CMDIFrameWnd {
 public:
@@ -12,6 +13,8 @@ public:
   ~CMainFrame() override;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // After the frame's own routing, the reading pane takes the reading's commands.
+  BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe = false) override;
 
 protected:
   static const platform::MessageMap* GetThisMessageMap();
@@ -22,4 +25,6 @@ protected:
   // Order matters: the tool bar goes before the status bar.
   CStatusBar statusBar;
   CToolBar toolBar;
+  // Beside the Parts: hidden until a reading ends.
+  CReadingPane readingPane;
 };

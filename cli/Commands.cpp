@@ -6,8 +6,9 @@
 #include "cli/Prompt.h"
 #include "cli/Report.h"
 #include "cli/SpreadDeal.h"
-#include "cli/SpreadPicture.h"
 #include "platform/base/Resources.h"
+#include "view/SpreadFiles.h"
+#include "view/SpreadPicture.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,10 +59,11 @@ void RefusePictureOnATerminal(const Options& options, const Terminal& terminal) 
 // The spread theDeck holds, to its file or to standard output.
 void Draw(const Options& options, std::ostream& out) {
   if (PictureToOutput(options)) {
-    const std::string bytes = PngBytes(PaintSpread());
+    const std::string bytes = spread::PngBytes(spread::Picture());
     if (bytes.empty()) throw Failure("the picture could not be made");
     Emit(out, bytes);
-  } else if (const std::string trouble = WritePng(PaintSpread(), *options.png); !trouble.empty()) {
+  } else if (const std::string trouble = spread::WritePng(spread::Picture(), *options.png);
+             !trouble.empty()) {
     throw Failure("the picture " + *options.png + " was not written. " + trouble);
   }
 }

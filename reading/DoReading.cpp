@@ -7,8 +7,10 @@
 #include "reading/CourtDlg.h"
 #include "reading/InterpretDlg.h"
 #include "reading/KeepReading.h"
+#include "reading/ReadingPane.h"
 #include "reading/ShuffleDlg.h"
 #include "reading/SuitDlg.h"
+#include "res/resource.h"
 #include "view/QuorvelView.h"
 
 namespace {
@@ -28,6 +30,12 @@ void TellInStatusBar(const std::string& text) {
   if (bar) bar->SetPaneText(0, text.c_str());
 }
 
+// The main frame's reading pane, where it has one.
+CReadingPane* FindReadingPane() {
+  auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+  return frame ? dynamic_cast<CReadingPane*>(frame->GetControlBar(IDW_READING_PANE)) : nullptr;
+}
+
 } // namespace
 
 void CQuorvelView::OnDoReading() {
@@ -38,6 +46,7 @@ void CQuorvelView::OnDoReading() {
   CShuffleDlg shuffleDlg;
   CInterpretDlg interpretDlg;
   readingRuns_ = true;
+  chosen_ = 0; // a ring from the pane belongs to the reading before
 
   // Back home on the bars alone, which moves no contents: hence the erased repaint below.
   SetScrollPos(SB_VERT, kHomeScroll.y, TRUE);
@@ -83,7 +92,9 @@ void CQuorvelView::OnDoReading() {
   readingRuns_ = false;
 
   // Told once, until a reading is kept again: a disk that stays full says it only once.
-  const std::string failure = KeepReading(theDeck);
-  if (!failure.empty() && !journalFailureTold_) TellInStatusBar(failure);
-  journalFailureTold_ = !failure.empty();
+  CReadingPane* pane = FindReadingPane();
+  const KeptReading kept = KeepReading(theDeck, pane ? pane->Question() : std::string());
+  if (!kept.failure.empty() && !journalFailureTold_) TellInStatusBar(kept.failure);
+  journalFailureTold_ = !kept.failure.empty();
+  if (pane) pane->ShowReading(kept.reading);
 }

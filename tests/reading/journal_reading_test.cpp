@@ -64,7 +64,7 @@ TEST_F(ReadingTest, TheQuestionAReadingWasAskedAboutIsKeptWithIt) {
   SpreadWindow window(kClient);
   ExpectReading(host, kPerson, [](const Stage&, HWND) {});
   StartReading(window);
-  ASSERT_EQ(KeepReading(theDeck, "Will the harvest be good?"), "");
+  ASSERT_EQ(KeepReading(theDeck, "Will the harvest be good?").failure, "");
   const auto kept = journal::ReadAll(dataHome.Journal()).readings;
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept.front().question, "") << "the reading's own journaling asks nothing";

@@ -1,37 +1,13 @@
-// Painting the spread on the headless host and writing it as a PNG through libpng.
-#include "cli/SpreadPicture.h"
-
+// A picture as PNG bytes through libpng, and written by the safe replace.
 #include "platform/base/ReplaceFile.h"
-#include "platform/headless/HeadlessHost.h"
-#include "platform/ui/StandardIds.h"
-#include "view/QuorvelView.h"
+#include "view/SpreadFiles.h"
 
 #include <cstdio>
 #include <vector>
 
 #include <png.h>
 
-namespace cli {
-
-Surface PaintSpread() {
-  platform::HeadlessHost host;
-  // A window as large as the scroll area: no scrolling, the logical spread is the client area.
-  const CSize area = CQuorvelView::kScrollArea;
-  CWnd frame;
-  frame.CreateEx(0, "", "Spread", WS_POPUP | WS_VISIBLE, 0, 0, area.cx, area.cy, HWND{}, 0);
-  auto* view = new CQuorvelView; // deletes itself with its window
-  view->Create("", "", WS_CHILD | WS_VISIBLE, CRect(CPoint{}, area), &frame, AFX_IDW_PANE_FIRST);
-  view->OnInitialUpdate();
-  host.RunPending();
-  const CRect cards = view->CardsBounds();
-  const Surface* screen = host.Screen(view->m_hWnd);
-  Surface picture(cards.Width(), cards.Height());
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      picture.at(x, y) = screen ? screen->at(cards.left + x, cards.top + y) : 0;
-  frame.DestroyWindow();
-  return picture;
-}
+namespace spread {
 
 namespace {
 
@@ -94,4 +70,4 @@ std::string WritePng(const Surface& picture, const std::filesystem::path& file) 
   });
 }
 
-} // namespace cli
+} // namespace spread

@@ -1,0 +1,182 @@
+// The reading pane in the running program: it comes up when a reading ends, keeps its question
+// in the journal, scrolls the spread to a chosen position, remembers being closed or moved, and
+// the spread's shortcut menu copies and saves the reading.
+#include "program_fixture.h"
+
+#include "deck/Journal.h"
+#include "deck/ReadingText.h"
+#include "tests/deck/data_home.h"
+#include "tests/reading/reading_fixture.h"
+#include "view/QuorvelView.h"
+#include "view/SpreadPicture.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using apptest::ProgramTest;
+using platform::DockSide;
+using readingtest::End;
+using readingtest::Person;
+using testing::HasSubstr;
+
+const Person kPerson{{IDC_WANDS}, End::Ok, {IDC_PAGE}, End::Ok};
+
+class ReadingPaneTest : public ProgramTest {
+protected:
+  decktest::ScopedDataHome home;
+
+  void Reading() {
+    readingtest::ExpectReading(host(), kPerson, [](const readingtest::Stage&, HWND) {});
+    host().Command(ActiveView(), ID_DO_READING);
+  }
+  std::optional<platform::HeadlessWindow::DialogBar> Pane() const {
+    return const_cast<ReadingPaneTest*>(this)->host().DialogBar(MainFrame(), IDW_READING_PANE);
+  }
+  CQuorvelView& View() const {
+    return *dynamic_cast<CQuorvelView*>(
+        CWnd::FromHandle(const_cast<ReadingPaneTest*>(this)->ActiveView()));
+  }
+  // A command from the spread's shortcut menu, asked for by the Menu key.
+  void FromShortcutMenu(UINT command) {
+    host().AnswerPopupMenu(command);
+    host().PressKey(ActiveView(), VK_APPS);
+  }
+  journal::Reading LastKept() const {
+    const auto kept = journal::ReadAll(home.Journal()).readings;
+    EXPECT_FALSE(kept.empty());
+    return kept.empty() ? journal::Reading{} : kept.back();
+  }
+  static std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+TEST_F(ReadingPaneTest, ComesUpWhenAReadingEndsAndKeepsItsQuestionInTheJournal) {
+  RunProgram({}, [&] {
+    ASSERT_TRUE(Pane());
+    EXPECT_FALSE(Pane()->shown) << "nothing new shows before the user asks";
+    // Opened before the reading, asked, then the reading.
+    FromShortcutMenu(ID_SHOW_READING_PANE);
+    ASSERT_TRUE(Pane()->shown);
+    host().TypeInBar(MainFrame(), IDC_QUESTION, "Will the harvest be good?");
+    Reading();
+    const journal::Reading kept = LastKept();
+    EXPECT_EQ(kept.question, "Will the harvest be good?");
+
+    const auto pane = Pane();
+    const auto& controls = pane->spec.controls;
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].text, "Will the harvest be good?") << "the question stays for the next";
+    const auto& entries = controls[1].items;
+    ASSERT_EQ(entries.size(), 10u);
+    for (int p = 1; p <= 10; ++p) {
+      SCOPED_TRACE(p);
+      const auto& entry = entries[static_cast<std::size_t>(p - 1)];
+      const journal::DealtCard& card = kept.cards[static_cast<std::size_t>(p - 1)];
+      const std::string firstLine = entry.substr(0, entry.find('\n'));
+      EXPECT_THAT(firstLine, testing::StartsWith(std::to_string(p) + ". "));
+      EXPECT_THAT(firstLine, HasSubstr(std::string(catalogue::kCardNames[card.card])));
+      EXPECT_THAT(firstLine, HasSubstr(std::string(catalogue::kPositionTexts[p - 1])));
+      EXPECT_EQ(firstLine.find(", reversed.") != std::string::npos, card.reversed);
+      const std::string_view meaning = card.reversed ? catalogue::kReversedMeanings[card.card]
+                                                     : catalogue::kUprightMeanings[card.card];
+      EXPECT_THAT(entry, HasSubstr(std::string(meaning.substr(meaning.find('\n') + 2, 30))));
+    }
+    EXPECT_EQ(controls[1].selection, -1) << "none chosen";
+  });
+}
+
+TEST_F(ReadingPaneTest, ChoosingAPositionScrollsTheSpreadToItAndRingsItsCard) {
+  RunProgram({}, [&] {
+    Reading();
+    ASSERT_TRUE(Pane()->shown) << "a first reading brings the pane up";
+    CQuorvelView& view = View();
+    const CPoint atTheEnd = view.GetScrollPosition();
+    host().ChooseInBar(MainFrame(), IDC_POSITIONS, 4); // position 5
+    EXPECT_EQ(view.GetChosenPosition(), 5);
+    EXPECT_EQ(view.GetLogicalScrollPosition(), CPoint(950, 900));
+    host().ActivateInBar(MainFrame(), IDC_POSITIONS, 0); // position 1, at home
+    EXPECT_EQ(view.GetChosenPosition(), 1);
+    EXPECT_EQ(view.GetLogicalScrollPosition(), CQuorvelView::kHomeScroll);
+    EXPECT_NE(view.GetScrollPosition(), atTheEnd);
+    // A new reading takes the ring away and starts with nothing chosen.
+    Reading();
+    EXPECT_EQ(view.GetChosenPosition(), 0);
+    EXPECT_EQ(Pane()->spec.controls[1].selection, -1);
+  });
+}
+
+TEST_F(ReadingPaneTest, RemembersBeingClosedAndWhereItWasDocked) {
+  RunProgram({}, [&] {
+    Reading();
+    host().DockDialogBar(MainFrame(), IDW_READING_PANE, DockSide::Left);
+    host().CloseDialogBar(MainFrame(), IDW_READING_PANE);
+    Reading();
+    EXPECT_FALSE(Pane()->shown) << "closed by the user, it stays closed";
+  });
+  auto profile = host().GetProfile().GetContents();
+  NewHost(profile);
+  RunProgram({}, [&] {
+    EXPECT_EQ(Pane()->spec.side, DockSide::Left);
+    Reading();
+    EXPECT_FALSE(Pane()->shown);
+    FromShortcutMenu(ID_SHOW_READING_PANE);
+    EXPECT_TRUE(Pane()->shown);
+  });
+  EXPECT_EQ(host().GetProfile().GetString("ReadingPane", "Shown"), "1");
+}
+
+TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
+  RunProgram({}, [&] {
+    Reading();
+    const journal::Reading kept = LastKept();
+    FromShortcutMenu(ID_READING_COPY);
+    ASSERT_TRUE(host().Clipboard());
+    const std::string& copied = *host().Clipboard();
+    EXPECT_THAT(copied, testing::StartsWith("Reading of " + kept.time + "\n"));
+    EXPECT_THAT(copied, HasSubstr("\nSubject: The Page of Wands\n"));
+    for (int p = 1; p <= 10; ++p) {
+      const journal::PositionWords words = journal::WordsOf(kept, p);
+      EXPECT_THAT(copied, HasSubstr("\n" + words.position + "\n" + words.card + "\n" +
+                                    words.meaning + "\n"));
+    }
+
+    const std::filesystem::path text = home.Path() / "reading.md";
+    host().AnswerFileDialog(text.string());
+    FromShortcutMenu(ID_READING_SAVE_TEXT);
+    EXPECT_EQ(FileBytes(text), journal::Markdown(kept, std::nullopt));
+    EXPECT_THAT(host().FileDialogs().back().request.initialName, testing::EndsWith(".md"));
+
+    const std::filesystem::path picture = home.Path() / "reading.png";
+    host().AnswerFileDialog(picture.string());
+    FromShortcutMenu(ID_READING_SAVE_PICTURE);
+    const std::string png = FileBytes(picture);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The picture's size, from its header: the cards' blocks at 100%.
+    auto word = [&](std::size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) |
+             (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) |
+             static_cast<unsigned char>(png[at + 3]);
+    };
+    const Surface shown = spread::Picture();
+    EXPECT_EQ(word(16), shown.width);
+    EXPECT_EQ(word(20), shown.height);
+    EXPECT_TRUE(host().MessageBoxes().empty());
+
+    // A folder that is not there: said in a box, nothing written.
+    host().AnswerFileDialog((home.Path() / "no such folder" / "reading.md").string());
+    FromShortcutMenu(ID_READING_SAVE_TEXT);
+    ASSERT_EQ(host().MessageBoxes().size(), 1u);
+    EXPECT_THAT(host().MessageBoxes()[0].text,
+                testing::StartsWith("The reading could not be saved"));
+  });
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+// The finished spread as a picture: painted by the view's own OnDraw at 100%, with nothing
+// chosen, cropped to the cards' blocks. The window, the saved picture and the CLI's PNG agree.
+#pragma once
+
+#include "platform/gdi/Surface.h"
+
+namespace spread {
+
+// The spread theDeck holds, on the window's white background.
+Surface Picture();
+
+} // namespace spread
