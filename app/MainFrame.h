@@ -25,6 +25,6 @@ protected:
   // Order matters: the tool bar goes before the status bar.
   CStatusBar statusBar;
   CToolBar toolBar;
-  // Beside the Parts: hidden until a reading ends.
+  // Beside the Parts: hidden until the user opens it.
   CReadingPane readingPane;
 };

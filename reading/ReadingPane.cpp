@@ -72,7 +72,9 @@ void CReadingPane::ShowReading(journal::Reading reading) {
     entries.push_back(Entry(reading, p));
   reading_ = std::move(reading);
   SetItems(IDC_POSITIONS, std::move(entries));
-  if (Profile().GetString(kSection, "Shown").value_or("1") == "1") Open();
+  // Once the user has opened it, it comes back with each reading; until then the screen at the
+  // end of a reading stays as it always was.
+  if (Profile().GetString(kSection, "Shown") == "1") Open();
 }
 
 void CReadingPane::Open() {

@@ -20,8 +20,8 @@ public:
 
   // What the Question line holds now.
   std::string Question() const;
-  // A finished reading: its positions listed, none chosen; the pane shows unless the user
-  // closed it.
+  // A finished reading: its positions listed, none chosen; the pane shows if the user opened it
+  // (and has not closed it since).
   void ShowReading(journal::Reading reading);
   const std::optional<journal::Reading>& Reading() const { return reading_; }
 

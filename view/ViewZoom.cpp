@@ -95,11 +95,9 @@ void CQuorvelView::ZoomToFit() {
   CRect client;
   GetClientRect(&client);
   if (cross.IsRectEmpty() || client.IsRectEmpty()) return;
-  // The bars may go once it fits: their room counts as the window's.
-  const CSize bars = platform::AfxGetHost().GetScrollBarSize(m_hWnd);
-  const int width = client.Width() + (GetScrollLimit(SB_VERT) > 0 ? bars.cx : 0);
-  const int height = client.Height() + (GetScrollLimit(SB_HORZ) > 0 ? bars.cy : 0);
-  SetZoom(std::min(width * 100 / cross.Width(), height * 100 / cross.Height()));
+  // The spread's area stays larger than the window at any zoom that fits the cross: the bars
+  // stay, so the client area as it is now is what the cross must fit in.
+  SetZoom(std::min(client.Width() * 100 / cross.Width(), client.Height() * 100 / cross.Height()));
   // The cross in the middle, as far as the bars allow; the logical position stays for Actual
   // size to come back to.
   GetClientRect(&client);

@@ -56,7 +56,7 @@ protected:
   }
 };
 
-TEST_F(ReadingPaneTest, ComesUpWhenAReadingEndsAndKeepsItsQuestionInTheJournal) {
+TEST_F(ReadingPaneTest, ListsTheReadingThatEndsAndKeepsItsQuestionInTheJournal) {
   RunProgram({}, [&] {
     ASSERT_TRUE(Pane());
     EXPECT_FALSE(Pane()->shown) << "nothing new shows before the user asks";
@@ -94,7 +94,10 @@ TEST_F(ReadingPaneTest, ComesUpWhenAReadingEndsAndKeepsItsQuestionInTheJournal) 
 TEST_F(ReadingPaneTest, ChoosingAPositionScrollsTheSpreadToItAndRingsItsCard) {
   RunProgram({}, [&] {
     Reading();
-    ASSERT_TRUE(Pane()->shown) << "a first reading brings the pane up";
+    EXPECT_FALSE(Pane()->shown) << "the end of a reading looks as it always did";
+    EXPECT_EQ(Pane()->spec.controls[1].items.size(), 10u) << "listed all the same";
+    FromShortcutMenu(ID_SHOW_READING_PANE);
+    ASSERT_TRUE(Pane()->shown);
     CQuorvelView& view = View();
     const CPoint atTheEnd = view.GetScrollPosition();
     host().ChooseInBar(MainFrame(), IDC_POSITIONS, 4); // position 5
@@ -113,11 +116,14 @@ TEST_F(ReadingPaneTest, ChoosingAPositionScrollsTheSpreadToItAndRingsItsCard) {
 
 TEST_F(ReadingPaneTest, RemembersBeingClosedAndWhereItWasDocked) {
   RunProgram({}, [&] {
+    FromShortcutMenu(ID_SHOW_READING_PANE);
     Reading();
+    EXPECT_TRUE(Pane()->shown);
     host().DockDialogBar(MainFrame(), IDW_READING_PANE, DockSide::Left);
     host().CloseDialogBar(MainFrame(), IDW_READING_PANE);
     Reading();
     EXPECT_FALSE(Pane()->shown) << "closed by the user, it stays closed";
+    EXPECT_EQ(Pane()->spec.controls[1].items.size(), 10u);
   });
   auto profile = host().GetProfile().GetContents();
   NewHost(profile);
