@@ -197,66 +197,32 @@ BOOL CDC::CopyToDevice(int x, int y, int nWidth, int nHeight, const Surface& fro
   return TRUE;
 }
 
-namespace {
-
-// Scales the source block onto `to` at (dx, dy): each pixel the average of those it covers.
-void Stretch(Surface& to, long long dx, long long dy, long long nWidth, long long nHeight,
-             const Surface& from, long long sx, long long sy, long long nSrcWidth,
-             long long nSrcHeight) {
-  const Range targetX = Clip(dx, nWidth, to.width);
-  const Range targetY = Clip(dy, nHeight, to.height);
-  // The source span [first, last) under destination offset k of n, at least one pixel wide.
-  auto span = [](long long k, long long n, long long sourceLength) {
-    const long long first = k * sourceLength / n;
-    return Range{first, std::max((k + 1) * sourceLength / n, first + 1)};
-  };
-  for (long long row = targetY.from; row < targetY.to; ++row) {
-    const Range ys = span(row - dy, nHeight, nSrcHeight);
-    std::uint32_t* line = to.pixels.data() + row * to.width;
-    for (long long column = targetX.from; column < targetX.to; ++column) {
-      const Range xs = span(column - dx, nWidth, nSrcWidth);
-      std::uint32_t red = 0, green = 0, blue = 0, count = 0;
-      for (long long v = sy + ys.from; v < sy + ys.to; ++v) {
-        if (v < 0 || v >= from.height) continue;
-        const std::uint32_t* pixels = from.pixels.data() + v * from.width;
-        for (long long u = sx + xs.from; u < sx + xs.to; ++u) {
-          if (u < 0 || u >= from.width) continue;
-          const std::uint32_t p = pixels[u];
-          red += (p >> 16) & 0xFF;
-          green += (p >> 8) & 0xFF;
-          blue += p & 0xFF;
-          ++count;
-        }
-      }
-      if (count == 0) continue; // off the source: the target keeps what it has
-      line[column] = ((red + count / 2) / count) << 16 | ((green + count / 2) / count) << 8 |
-                     ((blue + count / 2) / count);
-    }
-  }
-}
-
-} // namespace
-
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                      int nSrcWidth, int nSrcHeight, DWORD dwRop) {
   if (dwRop != SRCCOPY || pSrcDC == nullptr) return FALSE;
   const Surface* from = pSrcDC->GetSurface();
-  if (!from || GetSurface() == from || (!device_ && !GetSurface())) return FALSE;
+  if (!from || (!device_ && !GetSurface())) return FALSE;
   if (nWidth <= 0 || nHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0) return TRUE;
-  const long long sx = static_cast<long long>(xSrc) + pSrcDC->viewportOrg_.x;
-  const long long sy = static_cast<long long>(ySrc) + pSrcDC->viewportOrg_.y;
-  if (device_) {
-    // A device can't be read: the block is scaled on a picture of its own, then copied whole.
-    Surface block(nWidth, nHeight);
-    Stretch(block, 0, 0, nWidth, nHeight, *from, sx, sy, nSrcWidth, nSrcHeight);
-    return CopyToDevice(x, y, nWidth, nHeight, block, 0, 0);
+  // The source block in its own pixels, whole or not at all: a part would scale otherwise.
+  const double own = from->scale;
+  const long long fx = DeviceLength(static_cast<long long>(xSrc) + pSrcDC->viewportOrg_.x, own);
+  const long long fy = DeviceLength(static_cast<long long>(ySrc) + pSrcDC->viewportOrg_.y, own);
+  const Range xs = Clip(fx, DeviceLength(nSrcWidth, own), from->width);
+  const Range ys = Clip(fy, DeviceLength(nSrcHeight, own), from->height);
+  if (xs.from != fx || ys.from != fy || xs.to - xs.from != DeviceLength(nSrcWidth, own) ||
+      ys.to - ys.from != DeviceLength(nSrcHeight, own)) {
+    return FALSE;
   }
-  Stretch(*GetSurface(), static_cast<long long>(x) + viewportOrg_.x,
-          static_cast<long long>(y) + viewportOrg_.y, nWidth, nHeight, *from, sx, sy, nSrcWidth,
-          nSrcHeight);
+  const double scale = GetDeviceScale();
+  Surface block = Resample(Cut(*from, xs, ys), static_cast<int>(DeviceLength(nWidth, scale)),
+                           static_cast<int>(DeviceLength(nHeight, scale)));
+  block.scale = scale;
+  if (device_) return CopyToDevice(x, y, nWidth, nHeight, block, 0, 0);
+  CopyBlock(*GetSurface(), DeviceLength(static_cast<long long>(x) + viewportOrg_.x, scale),
+            DeviceLength(static_cast<long long>(y) + viewportOrg_.y, scale), block.width,
+            block.height, block, 0, 0);
   return TRUE;
 }
-
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF crColor) {
   if (device_) {

@@ -53,8 +53,8 @@ public:
   // context's density (CBitmap::PictureAt), any other surface resampled. A device is drawn on,
   // never read.
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
-  // Copies a block scaled to the destination's size, clipped to the target: each pixel is the
-  // average of the source pixels it covers (HALFTONE's effect), the nearest one when enlarging.
+  // Copies a block scaled to the destination's size (Resample: shrinking averages, enlarging
+  // interpolates), clipped by the target; the source block must lie inside its surface.
   // SRCCOPY only.
   BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                   int nSrcWidth, int nSrcHeight, DWORD dwRop);

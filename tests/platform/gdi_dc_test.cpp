@@ -155,8 +155,8 @@ TEST(CDCTest, FillSolidRectIsClippedAndShiftedByTheOrigin) {
       EXPECT_EQ(page.at(x, y), x < 2 && y < 2 ? 0xFF0000u : kGround) << x << ", " << y;
 }
 
-TEST(CDCTest, StretchBltAveragesWhenShrinkingAndRepeatsWhenEnlarging) {
-  // A 4 x 2 source of two 2 x 2 blocks, each a pair of colours that average to a known one.
+TEST(CDCTest, StretchBltScalesTheBlockOntoTheTargetAtItsOrigin) {
+  // A 4 x 2 source of two 2 x 2 blocks: one of two colours that average to a known one, one red.
   Surface source(4, 2);
   for (int y = 0; y < 2; ++y) {
     source.at(0, y) = 0x000000;
@@ -170,20 +170,20 @@ TEST(CDCTest, StretchBltAveragesWhenShrinkingAndRepeatsWhenEnlarging) {
   to.SetViewportOrg(1, 0);
   ASSERT_TRUE(to.StretchBlt(0, 0, 2, 1, &from, 0, 0, 4, 2, SRCCOPY));
   EXPECT_EQ(half.at(0, 0), kGround) << "left of the origin";
-  EXPECT_EQ(half.at(1, 0), 0x102030u) << "the average of its four pixels, rounded";
+  EXPECT_EQ(half.at(1, 0), 0x102030u) << "the average of the four pixels it covers";
   EXPECT_EQ(half.at(2, 0), 0xFF0000u);
   EXPECT_EQ(half.at(1, 1), kGround) << "below the block";
 
-  Surface twice(8, 4, kGround);
-  CDC big(twice);
-  // Clipped on the right: the target ends before the block does.
-  ASSERT_TRUE(big.StretchBlt(2, 0, 8, 4, &from, 0, 0, 4, 2, SRCCOPY));
-  for (int x = 0; x < 8; ++x) {
-    const std::uint32_t expected = x < 2 ? kGround : source.at((x - 2) / 2, 0);
-    EXPECT_EQ(twice.at(x, 3), expected) << x;
-  }
-  EXPECT_FALSE(big.StretchBlt(0, 0, 2, 2, &big, 0, 0, 1, 1, SRCCOPY)) << "onto itself";
-  EXPECT_FALSE(big.StretchBlt(0, 0, 2, 2, &from, 0, 0, 1, 1, 0)) << "another operation";
+  // The red half, four times as large, clipped where the target ends.
+  Surface big(6, 5, kGround);
+  CDC large(big);
+  ASSERT_TRUE(large.StretchBlt(2, 1, 8, 8, &from, 2, 0, 2, 2, SRCCOPY));
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(big.at(x, y), x >= 2 && y >= 1 ? 0xFF0000u : kGround) << x << ", " << y;
+
+  EXPECT_FALSE(large.StretchBlt(0, 0, 2, 2, &from, 3, 0, 2, 2, SRCCOPY)) << "past the source";
+  EXPECT_FALSE(large.StretchBlt(0, 0, 2, 2, &from, 0, 0, 1, 1, 0)) << "another operation";
 }
 
 TEST(CDCTest, MapsInTextModeWithAViewportOrigin) {

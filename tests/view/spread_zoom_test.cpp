@@ -2,6 +2,7 @@
 // a chosen card ringed, and the spread's shortcut menu.
 #include "tests/view/spread_fixture.h"
 
+#include "platform/gdi/Resample.h"
 #include "res/resource.h"
 
 #include <gmock/gmock.h>
@@ -54,27 +55,30 @@ TEST_F(SpreadZoomTest, EachTargetBringsItsCardToTheSamePlaceAtEveryZoom) {
   }
 }
 
-TEST_F(SpreadZoomTest, AtTwiceTheSizeEachCardPixelShowsAsTwoByTwo) {
+TEST_F(SpreadZoomTest, ZoomedTheCardsShowScaledWhereTheScrollPutsThem) {
   SpreadWindow window(kSmall);
   V& view = *window.view;
   view.SetZoom(200);
   view.ScrollToPosition(TargetOf(view, 5));
   host.RunPending();
-  const Surface whole = ExpectedSpread(V::kScrollArea, CPoint(0, 0), 0);
+  // The cards at 100%, resampled to twice their size, shifted by the scroll; white around them.
+  const CRect cards = view.CardsBounds();
+  const Surface whole = ExpectedSpread(cards.Size(), cards.TopLeft(), 0);
+  const Surface twice = Resample(whole, 2 * whole.width, 2 * whole.height);
   const Surface& screen = ScreenOf(host, view);
   const CPoint scroll = view.GetScrollPosition();
-  const CRect cards = view.CardsBounds();
   long wrong = 0;
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
-      const CPoint logical((x + scroll.x) / 2, (y + scroll.y) / 2);
-      const bool onCards = cards.PtInRect(logical);
-      const std::uint32_t want = onCards ? whole.at(logical.x, logical.y) : kWhite;
+      const CPoint at(x + scroll.x - 2 * cards.left, y + scroll.y - 2 * cards.top);
+      const std::uint32_t want = twice.contains(at.x, at.y) ? twice.at(at.x, at.y) : kWhite;
       if (screen.at(x, y) != want && wrong++ == 0)
         ADD_FAILURE() << "first at (" << x << ", " << y << ")";
     }
   }
   EXPECT_EQ(wrong, 0);
+  // The card of position 5 at the subject card's place at home.
+  EXPECT_EQ(scroll, CPoint(2 * 1200, 2 * 1000) - V::kZoomAnchor);
 }
 
 TEST_F(SpreadZoomTest, ZoomingOutFittingAndActualSizeGiveBackThePaintToThePixel) {
