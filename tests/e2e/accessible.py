@@ -9,6 +9,8 @@
 #                                       out of the tree; the scrolled window around the spread
 #                                       describes itself by its tip)
 #   accessible.py labels PROGRAM TITLE  the texts of the window TITLE, one a line
+#   accessible.py entries PROGRAM       "X Y W H<TAB>NAME" of each entry of the lists on show
+#                                       (the reading pane's positions), in order
 import sys
 
 import gi
@@ -93,6 +95,17 @@ def main(command, program, name=None):
                         print(node.get_name())
                 return 0
         return 1
+    if command == "entries":
+        found = False
+        for node in descendants(app, MENUS):
+            if node.get_role_name() not in ("table cell", "list item") or not node.get_name():
+                continue
+            if not has_state(node, Atspi.StateType.SHOWING):
+                continue
+            box = node.get_extents(Atspi.CoordType.SCREEN)
+            print(f"{box.x} {box.y} {box.width} {box.height}\t{node.get_name()}")
+            found = True
+        return 0 if found else 1
     return 2
 
 
