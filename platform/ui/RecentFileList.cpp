@@ -96,8 +96,9 @@ void CRecentFileList::ReadList(const platform::ProfileStore& profile) {
   }
   for (auto it = read.rbegin(); it != read.rend(); ++it)
     PutFirst(CString(*it));
-  for (const auto& [added, entry] : changes_) {
-    if (added) {
+  for (const auto& change : changes_) {
+    const CString& entry = change.second; // clang 14 captures no structured binding
+    if (change.first) {
       PutFirst(entry);
     } else {
       std::erase_if(entries_, [&](const CString& e) { return AfxComparePath(e, entry); });
