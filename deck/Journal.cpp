@@ -7,6 +7,7 @@
 #include "platform/base/PrivateFolder.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/UserFolders.h"
+#include "platform/base/Utf8Path.h"
 
 #include <cstdio>
 
@@ -125,8 +126,8 @@ std::string Append(const std::filesystem::path& file, const Reading& reading) {
     if (std::string refused = platform::MakePrivateFolder(file.parent_path()); !refused.empty())
       return refused;
   }
-  const auto opened =
-      platform::OpenRegularFile(file.string(), platform::FileAccess::ReadAndAppend, kJournalRules);
+  const auto opened = platform::OpenRegularFile(platform::Utf8OfPath(file),
+                                                platform::FileAccess::ReadAndAppend, kJournalRules);
   if (!opened.file) return Refusal(opened.reason);
   std::FILE* out = opened.file.get();
   // The look at the file's end and the write are one step for every program that appends.
@@ -147,8 +148,8 @@ std::string Append(const std::filesystem::path& file, const Reading& reading) {
 
 Contents ReadAll(const std::filesystem::path& file) {
   Contents contents;
-  const auto opened =
-      platform::OpenRegularFile(file.string(), platform::FileAccess::Read, {.followLinks = false});
+  const auto opened = platform::OpenRegularFile(platform::Utf8OfPath(file),
+                                                platform::FileAccess::Read, {.followLinks = false});
   if (!opened.file) {
     contents.missing = opened.missing;
     if (!opened.missing) contents.trouble = Refusal(opened.reason);

@@ -1,6 +1,8 @@
 // Files opened only when they are regular files, and never by waiting on a pipe or a device.
 #include "platform/base/RegularFile.h"
 
+#include "platform/base/Utf8Path.h"
+
 #include <cerrno>
 #include <filesystem>
 
@@ -45,14 +47,16 @@ const char* ModeOf(FileAccess access) {
 #if defined(_WIN32)
 
 OpenedFile OpenRegularFile(const std::string& path, FileAccess access, FileRules rules) {
+  const std::filesystem::path name = PathOfUtf8(path);
   std::error_code error;
-  const auto status = std::filesystem::symlink_status(path, error);
+  const auto status = std::filesystem::symlink_status(name, error);
   const bool exists = std::filesystem::exists(status);
   if (exists && std::filesystem::is_symlink(status) && !rules.followLinks) return Refused(kLink);
-  const auto target = std::filesystem::status(path, error);
+  const auto target = std::filesystem::status(name, error);
   if (exists && !std::filesystem::is_regular_file(target)) return Refused(kNotRegular);
   if (!exists && access == FileAccess::Read) return Failed(true);
-  File file(std::fopen(path.c_str(), ModeOf(access)));
+  const std::string_view mode = ModeOf(access);
+  File file(_wfopen(name.c_str(), std::wstring(mode.begin(), mode.end()).c_str()));
   if (!file) return Failed(errno == ENOENT);
   return {std::move(file), {}};
 }

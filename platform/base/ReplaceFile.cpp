@@ -1,6 +1,8 @@
 // The safe replace: a new file made exclusively beside the target, checked, synced and renamed.
 #include "platform/base/ReplaceFile.h"
 
+#include "platform/base/Utf8Path.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -66,7 +68,7 @@ std::string ReplaceFile(const fs::path& target, const std::function<bool(std::FI
                         ReplaceRules) {
   std::error_code error;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, error)) return "There is no folder " + folder.string() + ".";
+  if (!fs::is_directory(folder, error)) return "There is no folder " + Utf8OfPath(folder) + ".";
   const auto status = fs::symlink_status(target, error);
   if (fs::exists(status)) {
     if (fs::is_symlink(status)) return "It is a symbolic link.";
@@ -78,12 +80,13 @@ std::string ReplaceFile(const fs::path& target, const std::function<bool(std::FI
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = folder / TemporaryName(target.filename().string());
-    fd = _open(temporary.string().c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-               _S_IREAD | _S_IWRITE);
+    temporary = folder / PathOfUtf8(TemporaryName(Utf8OfPath(target.filename())));
+    fd =
+        _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Because(("Nothing can be written in the folder " + folder.string()).c_str());
+  if (fd < 0)
+    return Because(("Nothing can be written in the folder " + Utf8OfPath(folder)).c_str());
   std::FILE* file = _fdopen(fd, "wb");
   if (!file) {
     _close(fd);
@@ -141,7 +144,8 @@ std::string ReplaceFile(const fs::path& target, const std::function<bool(std::FI
                   replacing ? 0600 : rules.newFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Because(("Nothing can be written in the folder " + folder.string()).c_str());
+  if (fd < 0)
+    return Because(("Nothing can be written in the folder " + Utf8OfPath(folder)).c_str());
   if (replacing) {
     // The file keeps its mode, and its owner where this user may give it (root).
     if (::geteuid() == 0) (void)::fchown(fd, old.st_uid, old.st_gid);

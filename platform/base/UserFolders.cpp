@@ -1,6 +1,8 @@
 // The home folder from the environment or the password database, and the XDG folders under it.
 #include "platform/base/UserFolders.h"
 
+#include "platform/base/Utf8Path.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace {
 std::filesystem::path AbsoluteIn(const char* variable) {
   const char* value = std::getenv(variable);
   if (!value || !*value) return {};
-  std::filesystem::path path(value);
+  std::filesystem::path path = PathOfUtf8(value);
   return path.is_absolute() ? path : std::filesystem::path();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/Document.h"
 
 #include "platform/base/RegularFile.h"
+#include "platform/base/Utf8Path.h"
 
 #include "platform/ui/Archive.h"
 #include "platform/ui/DocTemplate.h"
@@ -49,7 +50,7 @@ void CDocument::SetTitle(const CString& title) {
 
 void CDocument::SetPathName(const CString& path, BOOL addToMRU) {
   m_strPathName = AfxFullPath(path);
-  SetTitle(CString(std::filesystem::path(m_strPathName.str()).filename().string()));
+  SetTitle(CString(platform::Utf8OfPath(platform::PathOfUtf8(m_strPathName.str()).filename())));
   if (addToMRU) {
     if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName.GetString());
   }

@@ -6,6 +6,7 @@
 #include "platform/base/RegularFile.h"
 #include "platform/base/ReplaceFile.h"
 #include "platform/base/UserFolders.h"
+#include "platform/base/Utf8Path.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,11 +28,11 @@ IniFileProfile::IniFileProfile(std::string path) : path_(std::move(path)) {
 std::optional<IniSections> IniFileProfile::Read() const {
   if (path_.empty()) return IniSections{};
   std::error_code error;
-  const auto status = fs::symlink_status(path_, error);
+  const auto status = fs::symlink_status(PathOfUtf8(path_), error);
   // Missing, or a file where its folder should be: nothing to read, and nothing lost by writing.
   if (status.type() == fs::file_type::not_found) return IniSections{};
   if (!fs::is_regular_file(status)) return std::nullopt;
-  const auto size = fs::file_size(path_, error);
+  const auto size = fs::file_size(PathOfUtf8(path_), error);
   if (error || size > kMaxSize) return std::nullopt;
   const auto opened = OpenRegularFile(path_, FileAccess::Read, {.followLinks = false});
   if (!opened.file) return std::nullopt;
@@ -59,7 +60,7 @@ void IniFileProfile::Refresh() {
 std::string IniFileProfile::DefaultPath(const std::string& appName) {
   const fs::path base = XdgFolder("XDG_CONFIG_HOME", ".config");
   if (base.empty()) return {};
-  return (base / appName / (appName + ".ini")).string();
+  return Utf8OfPath(base / appName / (appName + ".ini"));
 }
 
 std::optional<std::string> IniFileProfile::GetString(std::string_view section,
@@ -104,7 +105,7 @@ bool IniFileProfile::Flush() {
   // Nothing changed: the file is not touched, whatever the user wrote in it meanwhile.
   if (changes_.empty()) return true;
   if (path_.empty()) return false;
-  const fs::path path(path_);
+  const fs::path path = PathOfUtf8(path_);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (const std::string refused = MakePrivateFolder(folder); !refused.empty()) {
     if (!refusalTold_) std::fprintf(stderr, "The profile is not kept: %s\n", refused.c_str());

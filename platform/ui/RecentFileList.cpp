@@ -1,6 +1,7 @@
 // The recent-file list: order, duplicates, the profile and the menu entries.
 #include "platform/ui/RecentFileList.h"
 
+#include "platform/base/Utf8Path.h"
 #include "platform/ui/Host.h"
 
 #include <algorithm>
@@ -17,12 +18,13 @@ bool HasControlCharacters(std::string_view text) {
 // "/home/me/.../reading.txt": the first folder and the file's name, what is between left out.
 std::string Shorten(const std::string& path, int maxLength) {
   if (static_cast<int>(path.size()) <= maxLength) return path;
-  const std::filesystem::path p(path);
-  const std::string name = p.filename().string();
-  std::string head = p.root_path().string();
+  const std::filesystem::path p = platform::PathOfUtf8(path);
+  const std::string name = platform::Utf8OfPath(p.filename());
+  std::string head = platform::Utf8OfPath(p.root_path());
   const auto rel = p.relative_path();
   if (auto first = rel.begin(); first != rel.end() && std::next(first) != rel.end())
-    head += first->string() + std::string(1, std::filesystem::path::preferred_separator);
+    head +=
+        platform::Utf8OfPath(*first) + std::string(1, std::filesystem::path::preferred_separator);
   const std::string shortened =
       head + "..." + std::string(1, std::filesystem::path::preferred_separator) + name;
   return shortened.size() < path.size() ? shortened : path;
@@ -51,8 +53,8 @@ bool AfxComparePath(const CString& a, const CString& b) {
 
 CString AfxFullPath(const CString& path) {
   std::error_code error;
-  const auto full = std::filesystem::absolute(path.str(), error);
-  return error ? path : CString(full.lexically_normal().string());
+  const auto full = std::filesystem::absolute(platform::PathOfUtf8(path.str()), error);
+  return error ? path : CString(platform::Utf8OfPath(full.lexically_normal()));
 }
 
 CRecentFileList::CRecentFileList(UINT nStart, const char* section, const char* entryFormat,

@@ -2,6 +2,7 @@
 #include "platform/ui/WinApp.h"
 
 #include "platform/base/Resources.h"
+#include "platform/base/Utf8Path.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
@@ -76,7 +77,7 @@ const platform::MessageMap* CWinApp::GetThisMessageMap() {
 }
 
 void CWinApp::Start(int argc, char** argv) {
-  exeName_ = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).stem().string() : "";
+  exeName_ = argc > 0 && argv[0] ? platform::Utf8OfPath(platform::PathOfUtf8(argv[0]).stem()) : "";
   m_pszExeName = exeName_.c_str();
   args_.assign(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 0));
   if (!m_pszAppName) {

@@ -2,6 +2,7 @@
 #include "platform/win32/Win32Host.h"
 
 #include "platform/base/UserFolders.h"
+#include "platform/base/Utf8Path.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinMain.h"
 #include "platform/win32/DialogTemplateBytes.h"
@@ -44,7 +45,7 @@ native::Kind ToKind(WindowKind kind) {
 std::string ProfilePath() {
   const std::filesystem::path appData = platform::AppDataFolder();
   if (appData.empty()) return "Quorvel.ini";
-  return (appData / "Quorvel" / "Quorvel.ini").string();
+  return platform::Utf8OfPath(appData / "Quorvel" / "Quorvel.ini");
 }
 
 } // namespace

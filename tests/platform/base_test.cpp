@@ -4,6 +4,7 @@
 #include "platform/base/Resources.h"
 #include "platform/base/String.h"
 #include "platform/base/Utf8.h"
+#include "platform/base/Utf8Path.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +85,28 @@ TEST(Utf8Test, ShowableTextReplacesEachByteThatIsNotUtf8) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::ShowableUtf8(c.bytes), c.shown) << c.bytes;
+}
+
+TEST(Utf8PathTest, NamesGoToTheFileSystemAsUtf8AndComeBackTheSame) {
+  struct Case {
+    std::string name;
+    std::wstring wide; // as Windows names it
+  };
+  const Case cases[] = {
+      {"plain.txt", L"plain.txt"},
+      {"caf\xc3\xa9.txt", L"caf\u00e9.txt"},
+      {"\xd0\xa2\xd0\xb0\xd1\x80\xd0\xbe \xe2\x98\x86 \xe6\x97\xa5.txt",
+       L"\u0422\u0430\u0440\u043e \u2606 \u65e5.txt"},
+      {"\xf0\x9f\x83\x8f.txt", L"\U0001F0CF.txt"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path path = platform::PathOfUtf8("folder/" + c.name);
+    EXPECT_EQ(platform::Utf8OfPath(path.filename()), c.name);
+    EXPECT_EQ(platform::Utf8OfPath(path), "folder/" + c.name);
+#if defined(_WIN32)
+    EXPECT_EQ(path.filename().wstring(), c.wide) << c.name;
+#else
+    EXPECT_EQ(path.filename().string(), c.name); // the bytes themselves
+#endif
+  }
 }

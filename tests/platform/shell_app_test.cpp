@@ -6,6 +6,7 @@
 #include "platform/ui/MultiDocTemplate.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace shelltest {
 namespace {
@@ -101,6 +102,29 @@ TEST_F(ShellTest, FileOpenOffersAllFilesAndTitlesTheWindowWithTheFileName) {
     host.AnswerFileDialog(path);
     host.Command(MainHwnd(), ID_FILE_OPEN);
     EXPECT_EQ(ChildTitles().size(), 2u);
+  });
+}
+
+TEST_F(ShellTest, NamesOutsideLatin1OpenAndTitleTheirWindowAndReachTheRecentFiles) {
+  // The files made as the system names them; the program holds their names in UTF-8.
+  const std::u8string names[] = {u8"\u0422\u0430\u0440\u043e.txt", u8"\u2606 \u65e5\u672c.txt",
+                                 u8"caf\u00e9.txt"};
+  const std::string folder = PathInFolder("");
+  std::vector<std::string> titles, paths;
+  for (const auto& name : names) {
+    std::ofstream(std::filesystem::path(folder) / std::filesystem::path(name)) << "x";
+    titles.emplace_back(name.begin(), name.end());
+    paths.push_back(folder + titles.back());
+  }
+  RunApp({paths[0]}, [&] {
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+      host.AnswerFileDialog(paths[i]);
+      host.Command(MainHwnd(), ID_FILE_OPEN);
+    }
+    for (const auto& box : host.MessageBoxes())
+      ADD_FAILURE() << box.text;
+    EXPECT_EQ(ChildTitles(), titles);
+    EXPECT_EQ((*app.GetRecentFileList())[0], paths.back());
   });
 }
 

@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "gdi_test_pictures.h"
+#include "platform/base/Utf8Path.h"
 #include "platform/ui/Archive.h"
 #include "platform/ui/MultiDocTemplate.h"
 #include "platform/ui/WinMain.h"
@@ -291,17 +292,17 @@ std::string ShellTest::PathInFolder(const std::string& name) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
-  return (std::filesystem::path(folder_) / name).string();
+  return platform::Utf8OfPath(platform::PathOfUtf8(folder_) / platform::PathOfUtf8(name));
 }
 
 std::string ShellTest::MakeFile(const std::string& name, const std::string& bytes) {
   const std::string path = PathInFolder(name);
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream(platform::PathOfUtf8(path), std::ios::binary) << bytes;
   return path;
 }
 
 std::string ShellTest::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::PathOfUtf8(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
