@@ -32,6 +32,21 @@ void Register(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH backgro
   RegisterClassExA(&wc);
 }
 
+// What the host made for a window, freed as the window goes. A picture control lets go of its
+// bitmap first, so that it never draws one that is gone.
+void FreeResources(Peer& peer) {
+  if (peer.picture && IsWindow(peer.hwnd)) SendMessageA(peer.hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  if (peer.picture) DeleteObject(peer.picture);
+  if (peer.ground) DeleteObject(peer.ground);
+  if (peer.images) ImageList_Destroy(peer.images);
+  if (peer.bigIcon) DestroyIcon(peer.bigIcon);
+  if (peer.smallIcon) DestroyIcon(peer.smallIcon);
+  peer.picture = nullptr;
+  peer.ground = nullptr;
+  peer.images = nullptr;
+  peer.bigIcon = peer.smallIcon = nullptr;
+}
+
 } // namespace
 
 NativeUi::Impl& TheImpl() {
@@ -56,13 +71,8 @@ NativeUi::Impl::~Impl() {
     if (it->second.kind != Kind::Control && IsWindow(it->second.hwnd))
       ::DestroyWindow(it->second.hwnd);
   }
-  for (auto& [id, peer] : peers) {
-    if (peer.ground) DeleteObject(peer.ground);
-    if (peer.picture) DeleteObject(peer.picture);
-    if (peer.images) ImageList_Destroy(peer.images);
-    if (peer.bigIcon) DestroyIcon(peer.bigIcon);
-    if (peer.smallIcon) DestroyIcon(peer.smallIcon);
-  }
+  for (auto& [id, peer] : peers)
+    FreeResources(peer);
   if (printDevMode) GlobalFree(printDevMode);
   if (printDevNames) GlobalFree(printDevNames);
   theImpl = nullptr;
@@ -125,6 +135,7 @@ void NativeUi::Impl::Adopt(HWND hwnd, WindowId id) {
 void NativeUi::Impl::Forget(HWND hwnd) {
   const auto it = ids.find(hwnd);
   if (it == ids.end()) return;
+  if (Peer* peer = Find(it->second)) FreeResources(*peer);
   peers.erase(it->second);
   ids.erase(it);
 }
@@ -219,8 +230,6 @@ void NativeUi::Destroy(WindowId id) {
     ui.Forget(hwnd);
     return;
   }
-  if (peer->ground) DeleteObject(peer->ground);
-  if (peer->picture) DeleteObject(peer->picture);
   const HWND owner = kind == Kind::Dialog ? GetWindow(hwnd, GW_OWNER) : nullptr;
   ++ui.quietActivations;
   if (kind == Kind::Child) {
@@ -232,9 +241,10 @@ void NativeUi::Destroy(WindowId id) {
   --ui.quietActivations;
   // The keyboard goes back to the dialog's owner, with or without a window manager to give it.
   if (owner && IsWindowEnabled(owner) && !GetActiveWindow()) SetActiveWindow(owner);
-  // The window and whatever the system destroyed with it.
+  // The window and whatever the system destroyed with it, and what the host made for them.
   for (auto it = ui.ids.begin(); it != ui.ids.end();) {
     if (it->first == hwnd || !IsWindow(it->first)) {
+      if (Peer* gone = ui.Find(it->second)) FreeResources(*gone);
       ui.peers.erase(it->second);
       it = ui.ids.erase(it);
     } else {
