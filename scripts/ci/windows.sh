@@ -21,9 +21,19 @@ ctest --preset windows
 cmake --build --preset windows --target package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 zip="build/windows/quorvel-$version-win64.zip"
-expected="LICENSE README.txt quorvel.exe"
+expected="LICENSE.txt README.txt quorvel.exe"
 listed=$(cmake -E tar tf "$zip" | sort | xargs)
 if [ "$listed" != "$expected" ]; then
   echo "$zip holds: $listed (expected: $expected)" >&2
   exit 1
 fi
+# The texts end every line as Windows does (Notepad shows a bare line feed as nothing).
+unpacked=$(mktemp -d build/windows/unpacked.XXXXXX)
+(cd "$unpacked" && cmake -E tar xf "../$(basename "$zip")")
+for text in LICENSE.txt README.txt; do
+  if [ "$(grep -c $'\r$' "$unpacked/$text")" != "$(wc -l <"$unpacked/$text")" ]; then
+    echo "$text in $zip has lines without CRLF" >&2
+    exit 1
+  fi
+done
+rm -rf "$unpacked"
