@@ -13,9 +13,34 @@ exe=$QUORVEL
 QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
 start_program "$exe"
 wait_window "Quorvel - \[Quorve1\]"
-wait_for "the splash to close" splash_gone
 E2E_TIMEOUT=20
 frame=$(window_id "Quorvel - \[Quorve1\]")
+
+# The splash, owned by the frame, stays over it while it is up, however the window manager
+# stacked the frame when it came.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+# The splash's own window, not the window manager's frames of its size around it.
+managed_splash() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" = "$SPLASH_SIZE" ] &&
+      stacking | grep -qw "$(printf '0x%x' "$id")" && echo "$id" && return 0
+  done
+  return 1
+}
+splash=$(managed_splash) || fail "no splash"
+over_frame() {
+  stacking |
+    awk -v s="$(printf '0x%x' "$splash")" -v f="$(printf '0x%x' "$frame")" '
+      { for (i = 1; i <= NF; i++) { if ($i == s) at = i; if ($i == f) under = i } }
+      END { exit !(at > under && under > 0) }'
+}
+wait_for "the splash over the frame" over_frame
+for _ in $(seq 15); do # a second and a half of watching
+  splash_gone || over_frame || fail "the splash went under the frame"
+  sleep 0.1
+done
+wait_for "the splash to close" splash_gone
 xdotool windowactivate --sync "$frame"
 xdotool mousemove 640 1000 # off the tool bar
 

@@ -87,6 +87,15 @@ void NativeUi::Impl::MenuLoopEnded(Peer& frame) {
     SendMessageA(child, WM_SYSCOMMAND, command.wParam, command.lParam);
 }
 
+void NativeUi::Impl::RaiseOwnedPopups(HWND owner) {
+  for (const auto& [id, peer] : peers) {
+    if (peer.kind == Kind::Popup && IsWindowVisible(peer.hwnd) &&
+        GetWindow(peer.hwnd, GW_OWNER) == owner)
+      for (const HWND layer : {HWND_TOPMOST, HWND_NOTOPMOST})
+        SetWindowPos(peer.hwnd, layer, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
 bool NativeUi::Impl::FrameNotify(WindowId frameId, const NMHDR& header, LRESULT& result) {
   Peer* frame = Find(frameId);
   if (!frame) return false;

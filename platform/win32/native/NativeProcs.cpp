@@ -219,6 +219,9 @@ LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wPara
     }
     return 0;
   }
+  case WM_ACTIVATE:
+    if (LOWORD(wParam) != WA_INACTIVE) ui.RaiseOwnedPopups(hwnd);
+    break;
   case WM_EXITMENULOOP:
     if (peer) ui.MenuLoopEnded(*peer);
     break;

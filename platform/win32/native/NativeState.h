@@ -81,6 +81,8 @@ public:
   void MenuPopupOpened(WindowId frame, HMENU popup);
   void MenuSelected(Peer& frame, unsigned flags, HMENU menu);
   void MenuLoopEnded(Peer& frame);
+  // Owned popups (the splash) over their owner, where a window manager stacked the owner higher.
+  void RaiseOwnedPopups(HWND owner);
 
   // The message loop: one queued message through pre-translation, then to its window.
   bool PumpOne(); // false once WM_QUIT has come
