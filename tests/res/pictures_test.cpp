@@ -314,6 +314,45 @@ TEST_P(PictureSet, IconsExistAtBothSizesAsPngWithAlpha) {
     }
 }
 
+// The top of the first letter in a face's name band, light paper-coloured ink on the band's
+// colour: the first row where the letter's leftmost columns are half inked or more, measured
+// against the band's own colour, so each picture's palette cannot tip a faint edge either way.
+int TopOfName(const Surface& face, int scale) {
+  const double band = face.at(7 * scale, 185 * scale) >> 8 & 0xFF, paper = 244;
+  auto inked = [&](int x, int y) {
+    return ((face.at(x, y) >> 8 & 0xFF) - band) / (paper - band) >= 0.5;
+  };
+  const int top = 173 * scale, bottom = 195 * scale;
+  for (int x0 = 8 * scale; x0 < 112 * scale; ++x0)
+    for (int y = top; y < bottom; ++y)
+      if (inked(x0, y)) {
+        for (int row = top; row < bottom; ++row)
+          for (int x = x0; x < x0 + 3 * scale; ++x)
+            if (inked(x, row)) return row;
+      }
+  return -1;
+}
+
+// One size for every name, so names side by side in a spread match. The names that begin "The"
+// (every suit card's, and most trumps', set in capitals) begin with the same letters on one
+// baseline, so in one size their lettering starts on the same row; a long name set smaller
+// would start lower.
+TEST_P(PictureSet, EveryNameIsSetInOneSize) {
+  const int scale = GetParam();
+  std::set<int> suitTops, trumpTops;
+  for (int i = 0; i < catalogue::kCardCount; ++i) {
+    const std::string_view name = catalogue::kCardNames[std::size_t(i)];
+    if (!name.starts_with("The ")) continue;
+    const int top = TopOfName(Decoded(catalogue::kCardBitmap[std::size_t(i)], scale), scale);
+    ASSERT_GE(top, 0) << name << " has no name on its face";
+    (i >= catalogue::kFirstMajor ? trumpTops : suitTops).insert(top);
+  }
+  EXPECT_EQ(suitTops.size(), 1u) << "the suit cards' names start on rows "
+                                 << ::testing::PrintToString(suitTops);
+  EXPECT_EQ(trumpTops.size(), 1u) << "the trumps' names start on rows "
+                                  << ::testing::PrintToString(trumpTops);
+}
+
 INSTANTIATE_TEST_SUITE_P(Artwork, PictureSet, testing::Values(1, 2));
 
 } // namespace

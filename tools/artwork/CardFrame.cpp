@@ -75,7 +75,9 @@ void DrawCaptionBand(cairo_t* cr, std::string_view caption, const Scheme& scheme
   cairo_line_to(cr, kCardWidth - 6, top + 1.5);
   cairo_stroke(cr);
   const double size = NameSize();
-  DrawShrunkLine(cr, caption, kCaptionBox, {kNameType.family, kNameType.bold, size, size}, kPaper);
+  // Drawn at that size whatever this surface measures, so no name comes out a shade smaller.
+  DrawSizedLine(cr, caption, kCaptionBox, {kNameType.family, kNameType.bold, size, size}, size,
+                kPaper);
 }
 
 void DrawNumeralBand(cairo_t* cr, std::string_view numeral, const Scheme& scheme) {

@@ -22,13 +22,15 @@ Image DrawMajorCard(int trump, std::string_view name, int scale) {
   Canvas canvas(kCardWidth, kCardHeight, scale);
   cairo_t* cr = canvas.cr();
   DrawFrame(cr, kTrumpScheme);
+  // The name first: cairo sets small type a shade differently after other lettering on the same
+  // surface, and every name must come out alike.
+  DrawCaptionBand(cr, name, kTrumpScheme);
   cairo_save(cr);
   cairo_rectangle(cr, kTrumpFieldBox.x, kTrumpFieldBox.y, kTrumpFieldBox.w, kTrumpFieldBox.h);
   cairo_clip(cr);
   SceneOf(trump)(cr);
   cairo_restore(cr);
   DrawNumeralBand(cr, RomanNumeral(trump), kTrumpScheme);
-  DrawCaptionBand(cr, name, kTrumpScheme);
   return canvas.ToImage();
 }
 

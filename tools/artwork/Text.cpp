@@ -61,14 +61,17 @@ double FittingLineSize(cairo_t* cr, std::string_view text, double width, const F
 
 void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour) {
-  const std::string s(text);
-  const double size = FittingLineSize(cr, text, box.w, font);
+  DrawSizedLine(cr, text, box, font, FittingLineSize(cr, text, box.w, font), colour);
+}
+
+void DrawSizedLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
+                   double size, Rgb colour) {
   // The baseline sits as it would for the first size, so shrunk names line up with the rest.
   UseFont(cr, font, font.size);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   const double baseline = std::round(box.y + (box.h + fe.ascent - fe.descent) / 2);
-  DrawCentredLine(cr, s, box.x + box.w / 2, baseline, font, size, colour);
+  DrawCentredLine(cr, text, box.x + box.w / 2, baseline, font, size, colour);
 }
 
 void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Font& font,

@@ -26,6 +26,11 @@ void DrawFittedText(cairo_t* cr, std::string_view text, const Box& box, const Fo
 // The largest size, from font.size down in quarter points, at which one line fits the width.
 double FittingLineSize(cairo_t* cr, std::string_view text, double width, const Font& font);
 
+// One line centred in the box at the given size, never shrunk, its baseline where font.size
+// would put it.
+void DrawSizedLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
+                   double size, Rgb colour);
+
 // One line centred in the box, set smaller until it fits: a name never breaks.
 void DrawShrunkLine(cairo_t* cr, std::string_view text, const Box& box, const Font& font,
                     Rgb colour);
