@@ -389,9 +389,17 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   CRect self;
   GetWindowRect(&self);
   // A child moves in its parent's client coordinates: centre it in that area.
-  if ((style_ & WS_CHILD) && GetParent()) GetParent()->GetClientRect(&area);
-  const int x = area.left + (area.Width() - self.Width()) / 2;
-  const int y = area.top + (area.Height() - self.Height()) / 2;
+  const bool child = (style_ & WS_CHILD) && GetParent();
+  if (child) GetParent()->GetClientRect(&area);
+  int x = area.left + (area.Width() - self.Width()) / 2;
+  int y = area.top + (area.Height() - self.Height()) / 2;
+  if (!child) {
+    // Kept on the work area, over an owner smaller than itself or partly off the screen; one
+    // larger than the area keeps its top-left corner on it.
+    const CRect work = platform::AfxGetHost().GetWorkArea();
+    x = std::max(work.left, std::min(x, work.right - self.Width()));
+    y = std::max(work.top, std::min(y, work.bottom - self.Height()));
+  }
   MoveWindow(CRect(x, y, x + self.Width(), y + self.Height()));
 }
 

@@ -352,16 +352,18 @@ struct CenterCase {
   bool ownerVisible;
   bool alternate; // centre on a second, visible window instead
   CRect expected;
+  CRect ownerRect{100, 100, 500, 400};
 };
 
 class CenterWindowTest : public WndTest, public testing::WithParamInterface<CenterCase> {};
 
-TEST_P(CenterWindowTest, CentresOnTheVisibleOwnerElseOnTheWorkArea) {
+TEST_P(CenterWindowTest, CentresOnTheVisibleOwnerElseOnTheWorkAreaAndStaysOnIt) {
   host.SetWorkArea({0, 0, 1000, 800});
   LogWnd owner;
   LogWnd other;
-  ASSERT_TRUE(
-      owner.Make(100, 100, 400, 300, GetParam().ownerVisible ? WS_POPUP | WS_VISIBLE : WS_POPUP));
+  const CRect& at = GetParam().ownerRect;
+  ASSERT_TRUE(owner.Make(at.left, at.top, at.Width(), at.Height(),
+                         GetParam().ownerVisible ? WS_POPUP | WS_VISIBLE : WS_POPUP));
   ASSERT_TRUE(other.Make(500, 400, 200, 100, WS_POPUP | WS_VISIBLE));
   LogWnd popup;
   ASSERT_TRUE(popup.Make(0, 0, 100, 50, WS_POPUP, &owner));
@@ -371,12 +373,16 @@ TEST_P(CenterWindowTest, CentresOnTheVisibleOwnerElseOnTheWorkArea) {
   EXPECT_EQ(rect, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CenterWindowTest,
-                         testing::Values(CenterCase{"Owner", true, false, {250, 225, 350, 275}},
-                                         CenterCase{
-                                             "HiddenOwner", false, false, {450, 375, 550, 425}},
-                                         CenterCase{"Alternate", true, true, {550, 425, 650, 475}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CenterWindowTest,
+    testing::Values(
+        CenterCase{"Owner", true, false, {250, 225, 350, 275}},
+        CenterCase{"HiddenOwner", false, false, {450, 375, 550, 425}},
+        CenterCase{"Alternate", true, true, {550, 425, 650, 475}},
+        CenterCase{"OwnerPartlyOffTheScreen", true, false, {0, 0, 100, 50}, {-50, -20, 10, 20}},
+        CenterCase{
+            "OwnerInTheFarCorner", true, false, {900, 750, 1000, 800}, {950, 780, 1050, 820}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WndTest, AChildIsCentredInItsParentsClientArea) {
   LogWnd parent;
