@@ -176,20 +176,46 @@ void FrameWindow::EnableToolButton(UINT id, bool enable) {
 void FrameWindow::SetStatusPanes(const std::vector<std::string>& panes) {
   if (panes.empty()) return;
   wxStatusBar* bar = GetStatusBar();
-  if (!bar) bar = CreateStatusBar(static_cast<int>(panes.size()));
+  if (!bar) {
+    bar = CreateStatusBar(static_cast<int>(panes.size()));
+    bar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+      FitStatusPanes();
+      e.Skip();
+    });
+  }
   bar->SetFieldsCount(static_cast<int>(panes.size()));
-  std::vector<int> widths;
+  paneWidths_.clear();
   std::vector<int> styles;
   for (size_t i = 0; i < panes.size(); ++i) {
     // The message pane takes the rest; an indicator is as wide as its text.
-    widths.push_back(i == 0 ? -1 : bar->GetTextExtent(ToWx(panes[i])).x + 16);
+    paneWidths_.push_back(i == 0 ? -1 : bar->GetTextExtent(ToWx(panes[i])).x + 16);
     styles.push_back(i == 0 ? wxSB_NORMAL : wxSB_SUNKEN);
     bar->SetStatusText(ToWx(panes[i]), static_cast<int>(i));
   }
   // The size grip takes a square of the last pane: SCRL must not lose its end to it.
-  if (widths.size() > 1) widths.back() += bar->GetSize().y;
-  bar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+  if (paneWidths_.size() > 1) paneWidths_.back() += bar->GetSize().y;
+  FitStatusPanes();
   bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
+}
+
+void FrameWindow::FitStatusPanes() {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar || paneWidths_.empty()) return;
+  std::vector<int> widths = paneWidths_;
+  const int count = static_cast<int>(widths.size());
+  bar->SetStatusWidths(count, widths.data());
+  // In a bar narrower than its indicators the rest is less than nothing, and wx would hand GTK
+  // that negative rectangle at every new message: the message pane has no room instead.
+  // (wx takes the pane's margins from its width too).
+  wxRect message;
+  if (bar->GetFieldRect(0, message) && message.width < 0) {
+    widths.front() = 0;
+    bar->SetStatusWidths(count, widths.data());
+    if (bar->GetFieldRect(0, message) && message.width < 0) {
+      widths.front() = -message.width;
+      bar->SetStatusWidths(count, widths.data());
+    }
+  }
 }
 
 void FrameWindow::ShowPaneText(int pane, std::string_view text) {

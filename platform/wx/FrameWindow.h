@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 // wxAUI's headers test the build settings, which they do not include themselves.
 #include <wx/defs.h>
@@ -56,10 +57,13 @@ private:
   UINT CommandOf(int wxId) const;
   wxMenuItem* FindMenuItem(UINT command, wxMenu** popup = nullptr) const;
   void OnMenuOpen(wxMenuEvent& event);
+  // The status bar's panes as wide as they were asked, none of them narrower than nothing.
+  void FitStatusPanes();
 
   HWND hwnd_;
-  std::optional<Menu> menu_; // what the menu bar shows, to skip rebuilding an equal one
-  std::set<UINT> checkable_; // items the framework has checked or unchecked
+  std::optional<Menu> menu_;    // what the menu bar shows, to skip rebuilding an equal one
+  std::set<UINT> checkable_;    // items the framework has checked or unchecked
+  std::vector<int> paneWidths_; // the status bar's, as asked: -1 for the one that takes the rest
   CommandIds ids_;
   EdgeDocking docking_;
   DockedToolBar* toolBar_ = nullptr;   // a child window: wx deletes it with the frame
