@@ -12,8 +12,10 @@
 #include "res/ProgramResources.h"
 #include "res/resource.h"
 #include "view/QuorvelView.h"
+#include "view/UserDeck.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 CQuorvelApp theApp;
@@ -63,12 +65,41 @@ BOOL CQuorvelApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
+  UseDeck(cmdInfo);
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // Maximised whatever show state the program was started with.
   mainFrame->ShowWindow(SW_SHOWMAXIMIZED);
   mainFrame->UpdateWindow();
   return TRUE;
+}
+
+void CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
+  constexpr std::string_view kSection = "Deck";
+  constexpr std::string_view kFolder = "Folder";
+  platform::Host& host = platform::AfxGetHost();
+  platform::ProfileStore& profile = host.Profile();
+  std::string folder = cmdInfo.m_strDeckFolder.str();
+  if (!folder.empty()) {
+    // Onto what the profile holds now; one that could not be read is never written over.
+    profile.Refresh();
+    if (profile.Readable()) {
+      profile.WriteString(kSection, kFolder, folder);
+      profile.Flush();
+    }
+  } else if (const auto kept = profile.GetString(kSection, kFolder)) {
+    folder = *kept;
+  }
+  if (folder.empty()) return;
+  const std::string told = userdeck::UseDeck(folder, host.GetScale(m_pMainWnd->GetSafeHwnd()));
+  if (told.empty()) return;
+  if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint) {
+    // A printing run shows no window: the word goes where its other words go.
+    std::fprintf(stderr, "%s: %s\n", m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel",
+                 told.c_str());
+  } else if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
+    frame->SetMessageText(told.c_str());
+  }
 }
 
 BOOL CQuorvelApp::PreTranslateMessage(MSG* pMsg) {

@@ -16,6 +16,11 @@ protected:
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
   void OnAbout();
+
+private:
+  // The user's own deck: the folder given on the command line (kept in the profile for the next
+  // run), else the one kept; what the user should know of it is told once.
+  void UseDeck(const CCommandLineInfo& cmdInfo);
 };
 
 // The one application object of the process.

@@ -9,6 +9,7 @@
 #include "platform/base/Resources.h"
 #include "view/SpreadFiles.h"
 #include "view/SpreadPicture.h"
+#include "view/UserDeck.h"
 
 #include <cerrno>
 #include <cstring>
@@ -68,9 +69,20 @@ void Draw(const Options& options, std::ostream& out) {
   }
 }
 
+// The user's deck in place of ours, what it lacks told in a line.
+void UseDeck(const Options& options, std::ostream& err) {
+  if (!options.deck) return;
+  if (const std::string told = userdeck::UseDeck(*options.deck, 1.0); !told.empty())
+    err << "quorvel-cli: " << told << "\n";
+}
+
 // With the picture on standard output, the picture is all that goes there.
-void Print(const Options& options, std::ostream& out, const std::string& report) {
-  if (options.png) Draw(options, out);
+void Print(const Options& options, std::ostream& out, std::ostream& err,
+           const std::string& report) {
+  if (options.png) {
+    UseDeck(options, err);
+    Draw(options, out);
+  }
   if (!PictureToOutput(options)) Emit(out, report);
 }
 
@@ -91,7 +103,7 @@ int Read(const Options& options, const Terminal& terminal, std::istream& in, std
   const std::time_t now = std::time(nullptr);
   journal::Reading reading = DealSpread(options.seed.value_or(now), subject, now);
   reading.question = options.question;
-  Print(options, out, ReadingReport(reading, std::nullopt, options.format, terminal));
+  Print(options, out, err, ReadingReport(reading, std::nullopt, options.format, terminal));
   if (!options.journal) return 0;
   const std::filesystem::path file = journal::DefaultPath();
   if (file.empty())
@@ -170,7 +182,7 @@ int Show(const Options& options, const Terminal& terminal, std::ostream& out, st
   } else {
     LaySpread(kept.reading);
   }
-  Print(options, out, ReadingReport(shown, kept.line, options.format, terminal));
+  Print(options, out, err, ReadingReport(shown, kept.line, options.format, terminal));
   if (!options.dealAgain) return 0;
   if (differ.empty()) {
     err << "quorvel-cli: dealt again from its seed and subject card, reading " << kept.line

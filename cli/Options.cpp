@@ -136,7 +136,7 @@ struct Given {
   std::string color = "auto";
   bool version = false;
   std::string format = "text";
-  std::string subject, suit, court, seed, at, question, png, which;
+  std::string subject, suit, court, seed, at, question, png, deck, which;
   bool noSubject = false, noJournal = false, dealAgain = false;
   std::string count;
 };
@@ -151,6 +151,10 @@ void AddPicture(CLI::App& command, Given& given) {
       .add_option("-p,--png", given.png,
                   "write the spread as a PNG picture\n(- for standard output)")
       ->type_name("FILE");
+  command
+      .add_option("--deck", given.deck,
+                  "draw the picture with the cards of a deck of\nPNG or JPEG pictures")
+      ->type_name("DIR");
 }
 
 CLI::App* AddRead(CLI::App& app, Given& given) {
@@ -307,6 +311,7 @@ Options ParseOptions(std::span<const std::string> args) {
   }
   options.format = FormatNamed(given.format, options.command != Command::History);
   if (!given.png.empty()) options.png = given.png;
+  if (!given.deck.empty()) options.deck = given.deck;
   return options;
 }
 

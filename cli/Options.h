@@ -29,6 +29,7 @@ struct Options {
   std::optional<std::int64_t> seed;            // read: from --seed or --at, else now
   std::string question;                        // read: what it is asked about
   std::optional<std::string> png;              // read, show: the picture to write; "-": stdout
+  std::optional<std::string> deck;             // read, show: the user's deck the picture shows
   bool journal = true;                         // read: keep it
   std::optional<std::int64_t> line;            // show: the reading's line, none: the latest
   bool dealAgain = false;                      // show: deal from the seed and compare

@@ -2,7 +2,6 @@
 // interpretation. Compiled into the view's library; the view never includes reading/.
 #include "deck/CardDeck.h"
 #include "platform/ui/FrameWnd.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/WinThread.h"
 #include "reading/CourtDlg.h"
 #include "reading/InterpretDlg.h"
@@ -25,9 +24,7 @@ catalogue::BitmapId SubjectPicture(int suit, int courtRank) {
 
 // A word in the main frame's status bar: it never stops what the user is doing.
 void TellInStatusBar(const std::string& text) {
-  auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-  auto* bar = frame ? dynamic_cast<CStatusBar*>(frame->GetControlBar(AFX_IDW_STATUS_BAR)) : nullptr;
-  if (bar) bar->SetPaneText(0, text.c_str());
+  if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->SetMessageText(text.c_str());
 }
 
 // The main frame's reading pane, where it has one.

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpng-dev
+  libjpeg-dev libturbojpeg0-dev
   libwxgtk3.2-dev libgtk-3-dev libx11-dev
   xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -31,6 +31,11 @@ _quorvel_cli() {
     COMPREPLY=($(compgen -f -- "$cur"))
     return
     ;;
+  --deck)
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=($(compgen -d -- "$cur"))
+    return
+    ;;
   --seed | --at | -q | --question | -n | --count) return ;;
   esac
   if [ -n "$values" ]; then
@@ -40,9 +45,9 @@ _quorvel_cli() {
   case $command in
   "") values="read history show --color --help --version" ;;
   read) values="--subject --suit --court --no-subject --seed --at --question --format --png
-    --no-journal --color --help" ;;
+    --deck --no-journal --color --help" ;;
   history) values="--count --format --color --help" ;;
-  show) [[ $cur == -* ]] && values="--deal-again --format --png --color --help" || values=latest ;;
+  show) [[ $cur == -* ]] && values="--deal-again --format --png --deck --color --help" || values=latest ;;
   esac
   COMPREPLY=($(compgen -W "$values" -- "$cur"))
 }

@@ -18,6 +18,10 @@ void CCommandLineInfo::ParseParamFlag(const char* pszParam) {
   const std::string_view flag = pszParam;
   if (expectFile_) {
     Fail("printing needs a file name before option: " + std::string(flag));
+  } else if (expectDeck_) {
+    Fail("--deck needs a folder before option: " + std::string(flag));
+  } else if (flag == "deck") {
+    expectDeck_ = true;
   } else if (flag == "p" || flag == "print") {
     m_nShellCommand = FilePrint;
     expectFile_ = true;
@@ -33,6 +37,11 @@ void CCommandLineInfo::ParseParamFlag(const char* pszParam) {
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const char* pszParam) {
+  if (expectDeck_) {
+    m_strDeckFolder = pszParam;
+    expectDeck_ = false;
+    return;
+  }
   if (!m_strFileName.IsEmpty()) {
     Fail("only one file can be named: " + m_strFileName.str() + ", " + pszParam);
     return;
@@ -44,6 +53,7 @@ void CCommandLineInfo::ParseParamNotFlag(const char* pszParam) {
 void CCommandLineInfo::ParseLast(BOOL bLast) {
   if (!bLast) return;
   if (expectFile_) Fail("printing needs a file name");
+  if (expectDeck_) Fail("--deck needs a folder");
   if (m_nShellCommand == FileNew && !m_strFileName.IsEmpty()) m_nShellCommand = FileOpen;
   // Only a run that opens the program's window has a splash before it.
   if (m_nShellCommand != FileNew && m_nShellCommand != FileOpen) m_bShowSplash = FALSE;
@@ -54,4 +64,5 @@ void CCommandLineInfo::Fail(const CString& error) {
   m_bShowSplash = FALSE;
   m_nShellCommand = AppBadParameters;
   expectFile_ = false;
+  expectDeck_ = false;
 }

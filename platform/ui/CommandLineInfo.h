@@ -32,6 +32,7 @@ public:
   int m_nShellCommand = FileNew;
   CString m_strFileName;
   CString m_strError;
+  CString m_strDeckFolder; // --deck DIR: the folder of the user's own deck
 
 protected:
   void ParseParamFlag(const char* pszParam);
@@ -41,4 +42,5 @@ protected:
 
 private:
   bool expectFile_ = false; // an option that takes the next parameter as its file
+  bool expectDeck_ = false; // --deck, whose folder comes next
 };

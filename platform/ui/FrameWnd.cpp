@@ -315,10 +315,13 @@ LRESULT CFrameWnd::OnBarState(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM) {
   const UINT id = static_cast<UINT>(wParam);
-  const CString text = AfxGetCommandPrompt(id == 0 ? AFX_IDS_IDLEMESSAGE : id);
-  if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)))
-    bar->SetPaneText(0, text.GetString());
+  SetMessageText(AfxGetCommandPrompt(id == 0 ? AFX_IDS_IDLEMESSAGE : id).GetString());
   return 0;
+}
+
+void CFrameWnd::SetMessageText(const char* text) {
+  if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)))
+    bar->SetPaneText(0, text);
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {

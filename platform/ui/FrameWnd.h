@@ -56,6 +56,8 @@ public:
   void DockControlBar(CControlBar* bar, UINT nDockBarID = 0, const CRect* rect = nullptr);
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
   CControlBar* GetControlBar(UINT id) const;
+  // The text in the status bar's first pane, if the frame has a status bar.
+  void SetMessageText(const char* text);
   void AddControlBar(CControlBar* bar);
   void RemoveControlBar(CControlBar* bar);
 

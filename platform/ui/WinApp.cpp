@@ -140,6 +140,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
                 "  FILE               open FILE in a new window\n"
                 "  -p, --print FILE   print FILE on the default printer, then end\n"
                 "  --nosplash         start without the splash picture\n"
+                "  --deck DIR         show the cards of the deck in DIR (kept for next time)\n"
                 "  --help             show this help, then end\n"
                 "  --version          show the version, then end\n"
                 "  --                 end of options: what follows is a file name\n",

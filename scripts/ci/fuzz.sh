@@ -5,16 +5,23 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 QUORVEL_FUZZ=1 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-targets=(quorvel_bmp_fuzz quorvel_profile_fuzz quorvel_command_line_fuzz quorvel_journal_fuzz)
+targets=(quorvel_bmp_fuzz quorvel_picture_file_fuzz quorvel_profile_fuzz quorvel_command_line_fuzz
+  quorvel_journal_fuzz)
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 seconds=${FUZZ_SECONDS:-20}
 seeds=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-fuzz.XXXXXX")
 trap 'rm -rf "$seeds"' EXIT
-# Starting points: the program's own pictures, a profile as the program writes it, a command line,
+# Starting points: the program's own pictures (as BMP, and as PNG and JPEG a deck may hold), a profile as the program writes it, a command line,
 # a journal line as the program writes it.
-mkdir -p "$seeds/bmp" "$seeds/profile" "$seeds/command_line" "$seeds/journal"
+mkdir -p "$seeds/bmp" "$seeds/picture_file" "$seeds/profile" "$seeds/command_line" "$seeds/journal"
 cp res/pictures/1*.bmp "$seeds/bmp/"
+for picture in res/pictures/160.bmp res/pictures/249.bmp; do
+  name=$(basename "$picture" .bmp)
+  convert "$picture" "$seeds/picture_file/$name.png"
+  convert "$picture" -alpha set -channel A -evaluate set 50% "$seeds/picture_file/$name-alpha.png"
+  convert "$picture" -quality 80 "$seeds/picture_file/$name.jpg"
+done
 printf '[Recent File List]\nFile1=/home/u/a reading\n[Settings]\nPreviewPages=1\n' \
   >"$seeds/profile/written.ini"
 printf -- '--nosplash\0-p\0a reading' >"$seeds/command_line/print.args"

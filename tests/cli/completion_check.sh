@@ -30,7 +30,7 @@ expect "quorvel-cli h" history
 expect "quorvel-cli read --n" --no-subject --no-journal
 expect "quorvel-cli history -" --count --format --color --help
 expect "quorvel-cli show " latest
-expect "quorvel-cli show 3 --d" --deal-again
+expect "quorvel-cli show 3 --d" --deal-again --deck
 expect "quorvel-cli read --format " text json markdown
 expect "quorvel-cli history -f " text json
 expect "quorvel-cli --color a" auto always

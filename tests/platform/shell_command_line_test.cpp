@@ -16,6 +16,7 @@ struct Case {
   int command;
   std::string file;
   bool splash;
+  std::string deck = {};
   friend std::ostream& operator<<(std::ostream& os, const Case& c) {
     os << "quorvel";
     for (const auto& a : c.args)
@@ -52,6 +53,7 @@ TEST_P(CommandLineTest, ParsesIntoTheShellCommand) {
   EXPECT_EQ(app.parsed.m_nShellCommand, c.command) << app.parsed.m_strError;
   if (c.command != Info::AppBadParameters) {
     EXPECT_EQ(app.parsed.m_strFileName, c.file);
+    EXPECT_EQ(app.parsed.m_strDeckFolder, c.deck);
   }
   EXPECT_EQ(app.parsed.m_bShowSplash != FALSE, c.splash);
 }
@@ -76,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"--", "--help"}, Info::FileOpen, "--help", true},
                       Case{{"--", "-p"}, Info::FileOpen, "-p", true},
                       Case{{"-p", "--", "-x.txt"}, Info::FilePrint, "-x.txt", false},
-                      Case{{"-"}, Info::FileOpen, "-", true}
+                      Case{{"-"}, Info::FileOpen, "-", true},
+                      Case{{"--deck", "cards"}, Info::FileNew, "", true, "cards"},
+                      Case{{"a.txt", "--deck", "cards"}, Info::FileOpen, "a.txt", true, "cards"},
+                      Case{{"--deck", "cards", "a.txt"}, Info::FileOpen, "a.txt", true, "cards"},
+                      Case{{"-p", "a.txt", "--deck", "d"}, Info::FilePrint, "a.txt", false, "d"},
+                      Case{{"--deck"}, Info::AppBadParameters, "", false},
+                      Case{{"--deck", "--nosplash"}, Info::AppBadParameters, "", false},
+                      Case{{"-p", "--deck", "d"}, Info::AppBadParameters, "", false}
 #if defined(_WIN32)
                       ,
                       Case{{"/p", "a.txt"}, Info::FilePrint, "a.txt", false},
