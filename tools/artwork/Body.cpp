@@ -192,15 +192,25 @@ void DrawFeatures(cairo_t* cr, const Head& h) {
     const double ex = x + (side * 0.36 + f * 0.25) * r, ey = y + r * 0.1;
     // Turned aside, the far eye is narrower.
     const double narrow = 1 - std::max(0.0, -side * f) * 0.4;
-    if (r >= 5.5) {
-      EllipsePath(cr, ex, ey, r * 0.17 * narrow, r * 0.12);
-      SetColour(cr, {252, 250, 244});
+    if (h.mood == Mood::Serene) {
+      // Closed: the lid's lashes in one curve, no eye showing.
+      SetColour(cr, kInk);
+      cairo_move_to(cr, ex - r * 0.18 * narrow, ey - r * 0.02);
+      cairo_curve_to(cr, ex - r * 0.08, ey + r * 0.1, ex + r * 0.08, ey + r * 0.1,
+                     ex + r * 0.18 * narrow, ey - r * 0.02);
+      cairo_set_line_width(cr, fine * 1.2);
+      cairo_stroke(cr);
+    } else {
+      if (r >= 5.5) {
+        EllipsePath(cr, ex, ey, r * 0.17 * narrow, r * 0.12);
+        SetColour(cr, {252, 250, 244});
+        cairo_fill(cr);
+      }
+      SetColour(cr, kInk);
+      EllipsePath(cr, ex + f * r * 0.04, ey, std::max(0.5, r * 0.1) * narrow,
+                  std::max(0.55, r * 0.11));
       cairo_fill(cr);
     }
-    SetColour(cr, kInk);
-    EllipsePath(cr, ex + f * r * 0.04, ey, std::max(0.5, r * 0.1) * narrow,
-                std::max(0.55, r * 0.11));
-    cairo_fill(cr);
     if (r >= 4) {
       // Brows: raised for wonder, drawn down to the nose for sternness or grief.
       const double inner = h.mood == Mood::Stern ? 0.1 : h.mood == Mood::Sorrow ? -0.14 : 0;
@@ -228,11 +238,11 @@ void DrawFeatures(cairo_t* cr, const Head& h) {
   }
   if (r >= 3.5) {
     const double mx = x + f * r * 0.3, my = y + r * 0.62, w = r * 0.16;
-    const double bend = h.mood == Mood::Smile    ? 0.16
-                        : h.mood == Mood::Calm   ? 0.06
-                        : h.mood == Mood::Stern  ? -0.02
-                        : h.mood == Mood::Sorrow ? -0.12
-                                                 : 0;
+    const double bend = h.mood == Mood::Smile                            ? 0.16
+                        : h.mood == Mood::Calm || h.mood == Mood::Serene ? 0.06
+                        : h.mood == Mood::Stern                          ? -0.02
+                        : h.mood == Mood::Sorrow                         ? -0.12
+                                                                         : 0;
     SetColour(cr, {140, 58, 50});
     if (h.mood == Mood::Wonder) {
       EllipsePath(cr, mx, my, r * 0.1, r * 0.12);

@@ -23,7 +23,7 @@ void Shape(cairo_t* cr, std::initializer_list<Pt> points, Rgb fill);
 
 enum class Hair { Short, Long, Bald, Hood, Curls };
 // What the face shows: brows and mouth.
-enum class Mood { Calm, Smile, Stern, Sorrow, Wonder };
+enum class Mood { Calm, Smile, Stern, Sorrow, Wonder, Serene }; // Serene: eyes closed
 
 struct Head {
   Pt centre;

@@ -88,19 +88,29 @@ void Crescent(cairo_t* cr, Pt c, double r, Pt bite, double biteR, Rgb colour) {
 }
 
 void Sun(cairo_t* cr, Pt c, double r, bool face) {
+  // Straight rays, and wavy ones between them; outlined thinly, as the rays are slender.
   Rays(cr, c.x, c.y, r * 0.8, r * 1.6, 16);
-  Ink(cr, {246, 200, 60});
+  FillOutline(cr, {246, 200, 60}, kGoldDark, 0.6);
+  if (r >= 10) {
+    SetColour(cr, {236, 176, 40});
+    cairo_set_line_width(cr, std::max(0.7, r * 0.06));
+    for (int i = 0; i < 16; ++i) {
+      const double a = (i + 0.5) * 2 * kPi / 16, nx = -std::sin(a), ny = std::cos(a);
+      for (int k = 0; k <= 8; ++k) {
+        const double t = r * (1.05 + k * 0.05), wave = std::sin(k * kPi / 2) * r * 0.06;
+        const double x = c.x + t * std::cos(a) + nx * wave, y = c.y + t * std::sin(a) + ny * wave;
+        k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+      }
+      cairo_stroke(cr);
+    }
+  }
   cairo_arc(cr, c.x, c.y, r, 0, 2 * kPi);
   Ink(cr, {252, 214, 70});
   if (!face) return;
-  SetColour(cr, kGoldDark);
-  for (const double side : {-1.0, 1.0}) {
-    cairo_arc(cr, c.x + side * r * 0.35, c.y - r * 0.15, std::max(0.8, r * 0.09), 0, 2 * kPi);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, c.x, c.y + r * 0.1, r * 0.4, 0.2 * kPi, 0.8 * kPi);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  Head features{c, r * 0.95, {0, 0, 0}, Hair::Bald};
+  features.skin = {252, 214, 70};
+  features.mood = Mood::Serene;
+  DrawFeatures(cr, features);
 }
 
 void Pillar(cairo_t* cr, double x, double top, double bottom, double w, Rgb colour) {

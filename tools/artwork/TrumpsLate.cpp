@@ -274,26 +274,8 @@ void DrawMoon(cairo_t* cr) {
   Head moon{{63, 50}, 9, {0, 0, 0}, Hair::Bald};
   moon.skin = {250, 230, 120};
   moon.facing = -0.3;
-  moon.mood = Mood::Sorrow;
+  moon.mood = Mood::Serene;
   DrawFeatures(cr, moon);
-  SetColour(cr, {250, 230, 120});
-  for (const double side : {-1.0, 1.0}) {
-    EllipsePath(cr, 63 + (side * 0.36 - 0.075) * 9, 50.9, 2.2, 1.6);
-    cairo_fill(cr);
-  }
-  SetColour(cr, kGoldDark);
-  cairo_set_line_width(cr, 0.6);
-  for (const double side : {-1.0, 1.0}) {
-    const double ex = 63 + (side * 0.36 - 0.075) * 9;
-    cairo_arc(cr, ex, 50.2, 1.6, 0.15 * kPi, 0.85 * kPi);
-    cairo_stroke(cr);
-  }
-  Hill(cr, 20, 100, 118, 84, {110, 130, 180}, false);
-  for (const double x : {10.0, 94.0}) {
-    Masonry(cr, x, 82, 16, 48, {180, 176, 170});
-    cairo_rectangle(cr, x + 6, 88, 4, 7);
-    Ink(cr, {250, 220, 120});
-  }
   // The fifteen drops falling from her, in three rows.
   for (const Pt& d : {Pt{30, 68}, Pt{40, 70}, Pt{80, 70}, Pt{90, 68}, Pt{28, 78}, Pt{38, 80},
                       Pt{48, 74}, Pt{60, 76}, Pt{72, 74}, Pt{82, 80}, Pt{92, 78}, Pt{44, 86},
@@ -321,10 +303,7 @@ void DrawMoon(cairo_t* cr) {
 
 void DrawSun(cairo_t* cr) {
   Sky(cr, kTrumpFieldBox, 0x86BCE8, 0xD6EAF6);
-  Sun(cr, {60, 52}, 15, false);
-  Head face{{60, 52}, 14, {0, 0, 0}, Hair::Bald};
-  face.skin = {252, 214, 70};
-  DrawFeatures(cr, face);
+  Sun(cr, {60, 52}, 15, true);
   Masonry(cr, -2, 110, 124, 18, {180, 170, 156});
   for (const double x : {18.0, 44.0, 76.0, 102.0}) {
     Limb(cr, {{x, 112}, {x, 100}}, 1.2, kLeaf);
