@@ -261,9 +261,8 @@ void NativeUi::ActivateChild(WindowId frameId, WindowId child) {
   const Peer* frame = ui.FrameOf(frameId);
   const HWND hwnd = ui.Handle(child);
   if (!frame || !frame->mdiClient || !hwnd) return;
-  ++ui.quietActivations;
+  const QuietActivations quiet(ui);
   SendMessageA(frame->mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0);
-  --ui.quietActivations;
 }
 
 void NativeUi::SetIcon(WindowId frameId, int iconId) {

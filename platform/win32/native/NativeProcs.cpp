@@ -62,6 +62,14 @@ bool Opening(NativeUi::Impl& ui, HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   return Common(ui, hwnd, message, wParam, result);
 }
 
+// The first child window of `parent` that `wanted` picks, or none.
+template <typename Wanted> HWND FirstChild(HWND parent, Wanted wanted) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (wanted(child)) return child;
+  }
+  return nullptr;
+}
+
 } // namespace
 
 bool NativeUi::Impl::PaintFromSurface(HWND hwnd, WindowId id) {
@@ -141,13 +149,13 @@ LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wPara
   switch (message) {
   case WM_SIZE: {
     // The view fills its frame.
+    const HWND view = FirstChild(hwnd, [&](HWND child) {
+      const Peer* peer = ui.Find(ui.IdOf(child));
+      return peer && peer->kind == Kind::View;
+    });
     RECT client{};
     GetClientRect(hwnd, &client);
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      const Peer* peer = ui.Find(ui.IdOf(child));
-      if (peer && peer->kind == Kind::View)
-        MoveWindow(child, 0, 0, client.right, client.bottom, TRUE);
-    }
+    if (view) MoveWindow(view, 0, 0, client.right, client.bottom, TRUE);
     break; // the MDI area keeps its own account of the child's state
   }
   case WM_MDIACTIVATE:
@@ -159,11 +167,9 @@ LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wPara
     }
     break;
   case WM_SETFOCUS:
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      if (IsWindowVisible(child)) {
-        SetFocus(child);
-        return 0;
-      }
+    if (const HWND shown = FirstChild(hwnd, [](HWND child) { return IsWindowVisible(child); })) {
+      SetFocus(shown);
+      return 0;
     }
     break;
   default:

@@ -92,6 +92,19 @@ public:
   void Translate(MSG& msg);
 };
 
+// While it lives, the MDI area's activations are the host's own doing: the framework asked for
+// them and is not told of them again.
+class QuietActivations {
+public:
+  explicit QuietActivations(NativeUi::Impl& ui) : ui_(ui) { ++ui_.quietActivations; }
+  ~QuietActivations() { --ui_.quietActivations; }
+  QuietActivations(const QuietActivations&) = delete;
+  QuietActivations& operator=(const QuietActivations&) = delete;
+
+private:
+  NativeUi::Impl& ui_;
+};
+
 // A top-down DIB's header for a picture of this size.
 BITMAPINFO TopDownInfo(int width, int height, int bitsPerPixel);
 // Shows a picture at (x, y): unscaled, or stretched when width x height is another size.

@@ -171,10 +171,9 @@ bool NativeUi::Create(WindowId id, const WindowRequest& request) {
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
     create.style = WindowStyle(request.style) & ~(WS_VISIBLE | WS_CHILD);
     create.lParam = static_cast<LPARAM>(id);
-    ++ui.quietActivations;
+    const QuietActivations quiet(ui);
     made = reinterpret_cast<HWND>(
         SendMessageA(frame->mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    --ui.quietActivations;
     break;
   }
   case Kind::View: {
@@ -231,14 +230,14 @@ void NativeUi::Destroy(WindowId id) {
     return;
   }
   const HWND owner = kind == Kind::Dialog ? GetWindow(hwnd, GW_OWNER) : nullptr;
-  ++ui.quietActivations;
-  if (kind == Kind::Child) {
-    const HWND client = GetParent(hwnd);
-    SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
-  } else {
-    ::DestroyWindow(hwnd);
+  {
+    const QuietActivations quiet(ui); // a frame's children, too, go with it
+    if (kind == Kind::Child) {
+      SendMessageA(GetParent(hwnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
+    } else {
+      ::DestroyWindow(hwnd);
+    }
   }
-  --ui.quietActivations;
   // The keyboard goes back to the dialog's owner, with or without a window manager to give it.
   if (owner && IsWindowEnabled(owner) && !GetActiveWindow()) SetActiveWindow(owner);
   // The window and whatever the system destroyed with it, and what the host made for them.
@@ -265,12 +264,11 @@ void NativeUi::Show(WindowId id, int showCommand) {
     return;
   }
   if (peer->kind == Kind::Child) {
-    ++ui.quietActivations;
+    const QuietActivations quiet(ui);
     ShowWindow(peer->hwnd, showCommand);
     if (showCommand == SW_SHOWMAXIMIZED) {
       SendMessageA(GetParent(peer->hwnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(peer->hwnd), 0);
     }
-    --ui.quietActivations;
     return;
   }
   ShowWindow(peer->hwnd, showCommand);
