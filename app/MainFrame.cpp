@@ -55,7 +55,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&toolBar);
 
-  if (!readingPane.Create(this)) return -1;
+  if (!readingPane.Create(this) || !pastReadings.Create(this)) return -1;
 
   CSplashWindow::OpenSplash(this);
   return 0;
@@ -63,5 +63,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe) {
   return CMDIFrameWnd::OnCmdMsg(nID, nCode, pUI, probe) ||
-         readingPane.OnCmdMsg(nID, nCode, pUI, probe);
+         readingPane.OnCmdMsg(nID, nCode, pUI, probe) ||
+         pastReadings.OnCmdMsg(nID, nCode, pUI, probe);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "reading/PastReadings.h"
 #include "reading/ReadingPane.h"
 
 class CMainFrame : public CMDIFrameWnd {
@@ -13,7 +14,7 @@ public:
   ~CMainFrame() override;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  // After the frame's own routing, the reading pane takes the reading's commands.
+  // After the frame's own routing, the reading pane and the past readings take theirs.
   BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pUI, bool probe = false) override;
 
 protected:
@@ -27,4 +28,5 @@ protected:
   CToolBar toolBar;
   // Beside the Parts: hidden until the user opens it.
   CReadingPane readingPane;
+  CPastReadings pastReadings;
 };

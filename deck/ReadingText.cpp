@@ -18,6 +18,12 @@ PositionWords WordsOf(const Reading& reading, int position) {
   return words;
 }
 
+std::string ListEntry(const Reading& reading, int position) {
+  const PositionWords words = WordsOf(reading, position);
+  return std::to_string(position) + ". " + words.card + " " +
+         std::string(catalogue::kPositionTexts[position - 1]) + "\n\n" + words.meaning;
+}
+
 std::string Heading(const Reading& reading, std::optional<std::int64_t> line) {
   return (line ? "Reading " + std::to_string(*line) + " of " : std::string("Reading of ")) +
          reading.time + ", seed " + std::to_string(reading.seed);

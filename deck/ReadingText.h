@@ -18,6 +18,10 @@ struct PositionWords {
 // Position 1 to 10 of the reading.
 PositionWords WordsOf(const Reading& reading, int position);
 
+// A position as a list shows it: "3. The Hierophant, reversed. This card crowns ..." on its
+// first line, the meaning after a blank line.
+std::string ListEntry(const Reading& reading, int position);
+
 // "Reading 3 of <time>, seed N" (`line`: its line in the journal), else "Reading of ...".
 std::string Heading(const Reading& reading, std::optional<std::int64_t> line);
 

@@ -21,16 +21,6 @@ using platform::DockSide;
 
 constexpr const char* kSection = "ReadingPane";
 
-// An entry's first line (what a list shows): the number, the card and the position's text; the
-// meaning below it.
-std::string Entry(const journal::Reading& reading, int position) {
-  const journal::PositionWords words = journal::WordsOf(reading, position);
-  std::string text = words.position;
-  const std::size_t dot = text.find(". ");
-  text.insert(dot + 2, words.card + " ");
-  return text + "\n\n" + words.meaning;
-}
-
 platform::ProfileStore& Profile() {
   return platform::AfxGetHost().Profile();
 }
@@ -55,9 +45,9 @@ BOOL CReadingPane::Create(CFrameWnd* frame) {
   if (side && side->size() == 1 && (*side)[0] >= '0' && (*side)[0] <= '3')
     spec.side = static_cast<DockSide>((*side)[0] - '0');
   spec.controls = {
-      {BarControl::Kind::Edit, IDC_QUESTION, "Question", "", {}, -1},
-      {BarControl::Kind::List, IDC_POSITIONS, "Positions", "", {}, -1},
-      {BarControl::Kind::Button, IDC_OPEN_PAST_READINGS, "Past readings...", "", {}, -1},
+      BarControl::Edit(IDC_QUESTION, "Question"),
+      BarControl::List(IDC_POSITIONS, "Positions"),
+      BarControl::Button(IDC_OPEN_PAST_READINGS, "Past readings..."),
   };
   return CDialogBar::Create(frame, std::move(spec), WS_CHILD, IDW_READING_PANE);
 }
@@ -69,7 +59,7 @@ std::string CReadingPane::Question() const {
 void CReadingPane::ShowReading(journal::Reading reading) {
   std::vector<std::string> entries;
   for (int p = 1; p <= catalogue::kPositionCount; ++p)
-    entries.push_back(Entry(reading, p));
+    entries.push_back(journal::ListEntry(reading, p));
   reading_ = std::move(reading);
   SetItems(IDC_POSITIONS, std::move(entries));
   // Once the user has opened it, it comes back with each reading; until then the screen at the

@@ -114,12 +114,15 @@ void CQuorvelView::OnUpdate(CView* sender, LPARAM hint, void* hintObject) {
 }
 
 std::vector<CQuorvelView::CardDraw> CQuorvelView::PaintOrder() const {
-  auto draw = [](int place) {
+  auto draw = [this](int place) {
     const Place& p = kPlaces[place];
     const CardTransform transform = p.turn == Turn::Upright    ? Upright
                                     : p.turn == Turn::Crossing ? Crossing
+                                    : recorded_                ? recorded_->reversed[place]
                                                                : theDeck.GetReversed(place);
-    return CardDraw{kSpreadCentre + p.offset, theDeck.GetDisplayBitmap(place), transform, place};
+    const catalogue::BitmapId picture =
+        recorded_ ? recorded_->pictures[place] : theDeck.GetDisplayBitmap(place);
+    return CardDraw{kSpreadCentre + p.offset, picture, transform, place};
   };
   std::vector<CardDraw> order;
   for (int place = 0; place < catalogue::kSpreadPlaces; ++place)

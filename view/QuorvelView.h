@@ -64,6 +64,13 @@ public:
   };
   // What a paint draws now, in order: the eleven places from theDeck, then the raised card.
   std::vector<CardDraw> PaintOrder() const;
+  // A spread to paint in place of theDeck's: a past reading's, for a view that is only a
+  // picture. Each place's picture and reversed flag, as the deck would give them.
+  struct RecordedSpread {
+    std::array<catalogue::BitmapId, catalogue::kSpreadPlaces> pictures{};
+    std::array<int, catalogue::kSpreadPlaces> reversed{};
+  };
+  void ShowRecorded(const RecordedSpread& spread) { recorded_ = spread; }
   // The place whose block shows at a logical point: of the blocks there, the one painted last.
   std::optional<int> PlaceAt(CPoint logical) const;
   // The smallest rectangle holding every block a paint draws now, in logical pixels.
@@ -146,6 +153,7 @@ private:
   // The zoom from the profile and back.
   void KeepZoom() const;
 
+  std::optional<RecordedSpread> recorded_;
   int zoom_ = 100;
   CPoint logicalScroll_;
   int chosen_ = 0; // the position ringed, 0: none

@@ -50,6 +50,14 @@ void CDialogBar::SetSelection(int controlId, int index) {
   Publish();
 }
 
+void CDialogBar::SetPicture(int controlId, Surface picture) {
+  platform::BarControl* control = Find(controlId);
+  if (!control) return;
+  control->picture =
+      picture.width > 0 ? std::make_shared<const Surface>(std::move(picture)) : nullptr;
+  Publish();
+}
+
 int CDialogBar::GetSelection(int controlId) const {
   const platform::BarControl* control = Find(controlId);
   return control ? control->selection : -1;

@@ -3,6 +3,7 @@
 // what the user does to it comes back through the frame as WM_BARNOTIFY and WM_BARSTATE.
 #pragma once
 
+#include "platform/gdi/Surface.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Host.h"
 
@@ -23,6 +24,8 @@ public:
   std::string GetText(int controlId) const;
   void SetItems(int controlId, std::vector<std::string> items);
   void SetSelection(int controlId, int index);
+  // A picture control's picture (empty: none).
+  void SetPicture(int controlId, Surface picture);
   int GetSelection(int controlId) const;
   // Whether the bar holds the control.
   bool HasControl(int controlId) const { return Find(controlId) != nullptr; }

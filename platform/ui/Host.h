@@ -9,6 +9,7 @@
 #include "platform/ui/Menu.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,14 +73,37 @@ enum class DockSide { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 // from top to bottom. The controls' notifications come back to the frame as WM_BARNOTIFY, the
 // user's closing or moving of the bar as WM_BARSTATE.
 struct BarControl {
-  enum class Kind { Edit, List, Button };
+  enum class Kind { Edit, List, Button, Picture };
   Kind kind = Kind::Edit;
   int id = 0;
   std::string label;              // shown above it (a button's own text); also its accessible name
   std::string text;               // an edit line's text
   std::vector<std::string> items; // a list's entries, lines broken at "\n"
   int selection = -1;             // a list's chosen entry, -1 none
+  std::shared_ptr<const Surface> picture; // a picture's, shown at its size; none: empty
   friend bool operator==(const BarControl&, const BarControl&) = default;
+
+  static BarControl Edit(int id, std::string label) {
+    return Make(Kind::Edit, id, std::move(label));
+  }
+  static BarControl List(int id, std::string label) {
+    return Make(Kind::List, id, std::move(label));
+  }
+  static BarControl Button(int id, std::string label) {
+    return Make(Kind::Button, id, std::move(label));
+  }
+  static BarControl Picture(int id, std::string label) {
+    return Make(Kind::Picture, id, std::move(label));
+  }
+
+private:
+  static BarControl Make(Kind kind, int id, std::string label) {
+    BarControl control;
+    control.kind = kind;
+    control.id = id;
+    control.label = std::move(label);
+    return control;
+  }
 };
 
 struct DialogBarSpec {

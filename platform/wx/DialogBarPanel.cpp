@@ -1,13 +1,21 @@
 // A dialog bar's peer: wx controls from the bar's description.
 #include "platform/wx/DialogBarPanel.h"
 
+#include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
 
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <gtk/gtk.h>
 
 namespace platform::wx {
 namespace {
@@ -41,7 +49,9 @@ void DialogBarPanel::Build() {
     case BarControl::Kind::List: {
       column->Add(new wxStaticText(this, wxID_ANY, ToWx(control.label)), 0, wxLEFT | wxTOP, 6);
       auto* list = new wxListBox(this, wxID_ANY);
-      list->SetName(ToWx(control.label));
+      // Screen readers know the list by its label.
+      if (AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list->m_treeview)))
+        atk_object_set_name(accessible, ToWx(control.label).utf8_str());
       list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& e) {
         ShowDetail(id);
         notify_(id, LBN_SELCHANGE, e.GetSelection());
@@ -54,6 +64,13 @@ void DialogBarPanel::Build() {
       column->Add(detail, 0, wxEXPAND | wxALL, 6);
       lists_[id] = list;
       details_[id] = detail;
+      break;
+    }
+    case BarControl::Kind::Picture: {
+      auto* picture = new wxStaticBitmap(this, wxID_ANY, wxBitmap());
+      picture->SetName(ToWx(control.label));
+      column->Add(picture, 0, wxALIGN_CENTER | wxALL, 6);
+      pictures_[id] = picture;
       break;
     }
     case BarControl::Kind::Button: {
@@ -69,14 +86,32 @@ void DialogBarPanel::Build() {
 }
 
 void DialogBarPanel::Apply(const DialogBarSpec& spec) {
-  spec_ = spec;
+  const DialogBarSpec shown = std::exchange(spec_, spec);
   for (const BarControl& control : spec_.controls) {
+    if (control.kind == BarControl::Kind::Picture) {
+      const auto before = std::ranges::find(shown.controls, control.id, &BarControl::id);
+      if (before != shown.controls.end() && before->picture == control.picture &&
+          pictures_.at(control.id)->GetBitmap().IsOk() == (control.picture != nullptr))
+        continue;
+      pictures_.at(control.id)
+          ->SetBitmap(control.picture ? wxBitmap(ImageFromSurface(*control.picture)) : wxBitmap());
+      Layout();
+      continue;
+    }
     if (control.kind != BarControl::Kind::List) continue;
     wxListBox* list = lists_.at(control.id);
     wxArrayString items;
     for (const std::string& item : control.items)
       items.Add(FirstLine(item));
     if (list->GetStrings() != items) list->Set(items);
+    // The whole entry below the list only where entries hold more than their first line.
+    const bool more = std::ranges::any_of(control.items, [](const std::string& item) {
+      return item.find('\n') != std::string::npos;
+    });
+    if (details_.at(control.id)->IsShown() != more) {
+      details_.at(control.id)->Show(more);
+      Layout();
+    }
     if (list->GetSelection() != control.selection) {
       if (control.selection >= 0)
         list->SetSelection(control.selection);

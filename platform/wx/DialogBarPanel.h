@@ -13,6 +13,7 @@
 class wxListBox;
 class wxTextCtrl;
 class wxSizer;
+class wxStaticBitmap;
 
 namespace platform::wx {
 
@@ -35,6 +36,7 @@ private:
   std::map<int, wxTextCtrl*> edits_;
   std::map<int, wxListBox*> lists_;
   std::map<int, wxTextCtrl*> details_; // under each list: its chosen entry whole
+  std::map<int, wxStaticBitmap*> pictures_;
 };
 
 } // namespace platform::wx

@@ -185,4 +185,74 @@ TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
   });
 }
 
+TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecorded) {
+  // An older reading of another subject, with a question, in the journal before the program's.
+  journal::Reading older;
+  older.time = "2026-12-01T09:30:00+00:00";
+  older.seed = 1764581400;
+  older.subject = catalogue::CourtCard(catalogue::kSuitCount - 1, 1); // a queen
+  for (int p = 0; p < 10; ++p)
+    older.cards[static_cast<std::size_t>(p)] = {56 + 2 * p, p % 3 == 0};
+  older.version = "0";
+  older.question = "Shall I move to the coast?";
+  ASSERT_EQ(journal::Append(home.Journal(), older), "");
+  RunProgram({}, [&] {
+    Reading();
+    const journal::Reading latest = LastKept();
+    // What theDeck holds: the past readings must leave it so.
+    std::array<int, 11> shown{};
+    for (int place = 0; place < 11; ++place)
+      shown[static_cast<std::size_t>(place)] = theDeck.GetDisplayBitmap(place);
+
+    FromShortcutMenu(ID_PAST_READINGS);
+    auto bar = host().DialogBar(MainFrame(), IDW_PAST_READINGS);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->shown);
+    const auto& list = bar->spec.controls[1].items;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_THAT(list[0], testing::StartsWith(latest.time.substr(0, 10))) << "newest first";
+    EXPECT_THAT(list[1], HasSubstr("Shall I move to the coast?"));
+    EXPECT_THAT(list[1], HasSubstr(std::string(catalogue::kCardNames[*older.subject])));
+
+    // The search looks through the question, the subject and the cards, in any case.
+    host().TypeInBar(MainFrame(), IDC_SEARCH, "COAST");
+    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->spec.controls[1].items.size(), 1u);
+    // A card of the older reading that the program's did not deal.
+    const auto own = std::ranges::find_if(older.cards, [&](const journal::DealtCard& card) {
+      return std::ranges::none_of(
+                 latest.cards,
+                 [&](const journal::DealtCard& dealt) { return dealt.card == card.card; }) &&
+             latest.subject != card.card;
+    });
+    ASSERT_NE(own, older.cards.end());
+    host().TypeInBar(MainFrame(), IDC_SEARCH, std::string(catalogue::kCardNames[own->card]));
+    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->spec.controls[1].items.size(), 1u);
+    host().TypeInBar(MainFrame(), IDC_SEARCH, "");
+
+    // Chosen: its ten positions card for card, and its spread as the view paints it.
+    host().ChooseInBar(MainFrame(), IDC_READINGS, 1);
+    bar = host().DialogBar(MainFrame(), IDW_PAST_READINGS);
+    const auto& texts = bar->spec.controls[3].items;
+    ASSERT_EQ(texts.size(), 10u);
+    for (int p = 1; p <= 10; ++p) {
+      const journal::DealtCard& card = older.cards[static_cast<std::size_t>(p - 1)];
+      EXPECT_THAT(texts[static_cast<std::size_t>(p - 1)],
+                  testing::StartsWith(std::to_string(p) + ". " +
+                                      std::string(catalogue::kCardNames[card.card]) +
+                                      (card.reversed ? ", reversed." : ".")));
+    }
+    const auto& picture = bar->spec.controls[2].picture;
+    ASSERT_TRUE(picture);
+    const Surface whole = spread::Picture(older);
+    EXPECT_EQ(picture->width, whole.width * 34 / 100);
+    EXPECT_EQ(picture->height, whole.height * 34 / 100);
+    // The recorded reading paints as theDeck's own spread would: the program's, both ways.
+    EXPECT_EQ(spread::Picture(latest), spread::Picture());
+    EXPECT_NE(spread::Picture(older), spread::Picture()) << "the older one's own cards";
+
+    for (int place = 0; place < 11; ++place)
+      EXPECT_EQ(theDeck.GetDisplayBitmap(place), shown[static_cast<std::size_t>(place)]);
+  });
+}
+
 } // namespace

@@ -9,8 +9,8 @@
 #                                       out of the tree; the scrolled window around the spread
 #                                       describes itself by its tip)
 #   accessible.py labels PROGRAM TITLE  the texts of the window TITLE, one a line
-#   accessible.py entries PROGRAM       "X Y W H<TAB>NAME" of each entry of the lists on show
-#                                       (the reading pane's positions), in order
+#   accessible.py entries PROGRAM LIST  "X Y W H<TAB>NAME" of each entry on show of the lists
+#                                       named LIST (a pane's "Positions"), in order
 import sys
 
 import gi
@@ -97,7 +97,9 @@ def main(command, program, name=None):
         return 1
     if command == "entries":
         found = False
-        for node in descendants(app, MENUS):
+        lists = [node for node in descendants(app, MENUS)
+                 if node.get_name() == name and node.get_role_name() in ("table", "list")]
+        for node in (cell for table in lists for cell in descendants(table)):
             if node.get_role_name() not in ("table cell", "list item") or not node.get_name():
                 continue
             if not has_state(node, Atspi.StateType.SHOWING):

@@ -1,4 +1,5 @@
-# Beside the Parts, used as a person would: a reading made by keyboard alone; the reading pane
+# Beside the Parts, used as a person would: a reading made by keyboard alone; Past readings shows
+# a reading quorvel-cli made earlier card for card; the reading pane
 # opened from the spread's shortcut menu and read back through the accessibility bus (the ten
 # positions with their cards); a position chosen in it scrolls the spread and rings the card;
 # Copy reading puts the reading on the clipboard; Save reading as picture writes the bytes
@@ -9,6 +10,9 @@ source "$(dirname "$0")/e2e-lib.sh"
 start_accessibility
 start_xvfb
 export XDG_DATA_HOME="$E2E_WORK/data"
+# A reading of the terminal's, kept in the journal before the program starts.
+"$QUORVEL_CLI" read --subject "Queen of Cups" --seed 1766088309 --question "Will it rain?" \
+  --format json >"$E2E_WORK/cli-reading.json" || fail "quorvel-cli read"
 start_program --nosplash
 wait_window "Quorvel - \[Quorve1\]"
 frame=$(window_id "Quorvel - \[Quorve1\]")
@@ -48,10 +52,33 @@ shortcut() {
   wait_for "the shortcut menu to close" bash -c "! /usr/bin/python3 '$E2E_DIR/accessible.py' showing quorvel 'Copy reading'"
 }
 
+# Past readings: the program's reading first, then the terminal's, shown card for card.
+shortcut 4
+wait_for "the past readings" accessible entries quorvel Readings
+accessible entries quorvel Readings >"$E2E_WORK/readings"
+[ "$(wc -l <"$E2E_WORK/readings")" = 2 ] || fail "past readings lists: $(cat "$E2E_WORK/readings")"
+grep -q "Queen of Cups  Will it rain?" <(sed -n 2p "$E2E_WORK/readings") ||
+  fail "the terminal's reading is not second: $(cat "$E2E_WORK/readings")"
+read -r rx ry _ rh _ < <(sed -n 2p "$E2E_WORK/readings")
+click_at "$((rx + 40))" "$((ry + rh / 2))"
+wait_for "its positions" accessible entries quorvel "Reading's positions"
+accessible entries quorvel "Reading's positions" >"$E2E_WORK/recorded"
+/usr/bin/python3 - "$E2E_WORK/cli-reading.json" "$E2E_WORK/recorded" <<'PY' || fail "past readings shows other cards: $(cut -c1-60 "$E2E_WORK/recorded")"
+import json, sys
+reading = json.load(open(sys.argv[1]))
+entries = [line.split("\t", 1)[1] for line in open(sys.argv[2]).read().splitlines()]
+cards = reading["cards"] if "cards" in reading else reading["positions"]
+assert len(entries) == 10, entries
+for n, (entry, card) in enumerate(zip(entries, cards), 1):
+    name = card["card"] + (", reversed." if card["reversed"] else ".")
+    assert entry.startswith(f"{n}. {name} "), (n, entry, name)
+PY
+spread_now # narrower beside the bar
+
 # The pane: opened from the menu's last item, the ten positions read back with their cards.
 shortcut 8 # Actual size is greyed at 100%: Show reading pane is the eighth
-wait_for "the reading pane's entries" accessible entries quorvel
-accessible entries quorvel >"$E2E_WORK/entries"
+wait_for "the reading pane's entries" accessible entries quorvel Positions
+accessible entries quorvel Positions >"$E2E_WORK/entries"
 [ "$(wc -l <"$E2E_WORK/entries")" = 10 ] || fail "the pane lists: $(cat "$E2E_WORK/entries")"
 /usr/bin/python3 - "$journal" "$E2E_WORK/entries" <<'PY' || fail "the pane is not the journal's reading"
 import json, sys

@@ -32,9 +32,9 @@ protected:
 platform::DialogBarSpec Spec() {
   platform::DialogBarSpec spec;
   spec.title = "Reading";
-  spec.controls = {{BarControl::Kind::Edit, kEdit, "Question", "", {}, -1},
-                   {BarControl::Kind::List, kList, "Positions", "", {"one", "two\nmore"}, -1},
-                   {BarControl::Kind::Button, kButton, "Past readings...", "", {}, -1}};
+  spec.controls = {BarControl::Edit(kEdit, "Question"), BarControl::List(kList, "Positions"),
+                   BarControl::Button(kButton, "Past readings...")};
+  spec.controls[1].items = {"one", "two\nmore"};
   return spec;
 }
 
