@@ -88,14 +88,7 @@ Person Enthroned(const CourtDress& d, Head head) {
 
 // The seat at the height of the hips, its arms either side, its block down to the floor.
 void Seat(cairo_t* cr, Rgb stone) {
-  cairo_rectangle(cr, 30, 110, 60, 52);
-  Ink(cr, Mix(stone, kInk, 0.25));
-  RoundedRect(cr, 26, 100, 68, 12, 3);
-  Ink(cr, Mix(stone, kInk, 0.1));
-  for (const double x : {22.0, 86.0}) {
-    RoundedRect(cr, x, 86, 12, 30, 3);
-    Ink(cr, Mix(stone, kInk, 0.18));
-  }
+  ThroneSeat(cr, 100, 110, 162, stone);
 }
 
 // Mirrors the drawing about the card's centre line while it lives.

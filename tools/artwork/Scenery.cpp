@@ -158,6 +158,17 @@ void Rays(cairo_t* cr, double cx, double cy, double inner, double outer, int cou
   }
 }
 
+void ThroneSeat(cairo_t* cr, double seatTop, double blockTop, double blockBottom, Rgb stone) {
+  cairo_rectangle(cr, 30, blockTop, 60, blockBottom - blockTop);
+  Ink(cr, Mix(stone, kInk, 0.25));
+  RoundedRect(cr, 26, seatTop, 68, 12, 3);
+  Ink(cr, Mix(stone, kInk, 0.1));
+  for (const double x : {22.0, 86.0}) {
+    RoundedRect(cr, x, seatTop - 14, 12, 28, 3);
+    Ink(cr, Mix(stone, kInk, 0.18));
+  }
+}
+
 void Masonry(cairo_t* cr, double x, double y, double w, double h, Rgb stone) {
   cairo_rectangle(cr, x, y, w, h);
   Ink(cr, stone);

@@ -24,6 +24,9 @@ void Flower(cairo_t* cr, Pt c, double r, Rgb petals, Rgb heart = {230, 180, 40})
 void Lemniscate(cairo_t* cr, double cx, double cy, double halfWidth);
 void Rays(cairo_t* cr, double cx, double cy, double inner, double outer, int count);
 // Cut stone: an outlined block with a few courses of masonry.
+// A seat for a figure sitting face on at the card's centre line: a block from blockTop to
+// blockBottom (behind the figure or under it), the seat's slab at seatTop, an arm either side.
+void ThroneSeat(cairo_t* cr, double seatTop, double blockTop, double blockBottom, Rgb stone);
 void Masonry(cairo_t* cr, double x, double y, double w, double h, Rgb stone);
 
 } // namespace artwork

@@ -292,14 +292,7 @@ void DrawHierophant(cairo_t* cr) {
   Arms(p, {45, 80}, {45, 66}, {74, 90}, {77, 84});
   Legs(p, {55, 112}, {55, 140}, {65, 112}, {65, 140});
   // His throne between the pillars, its seat at his hips.
-  cairo_rectangle(cr, 30, 58, 60, 50);
-  Ink(cr, {120, 110, 104});
-  RoundedRect(cr, 30, 100, 60, 10, 3);
-  Ink(cr, {170, 160, 150});
-  for (const double x : {26.0, 82.0}) {
-    RoundedRect(cr, x, 86, 12, 22, 3);
-    Ink(cr, {150, 142, 134});
-  }
+  ThroneSeat(cr, 100, 58, 108, {180, 170, 160});
   DrawPerson(cr, p);
   cairo_rectangle(cr, 57, 76, 4, 28);
   Ink(cr, kWhiteRobe);

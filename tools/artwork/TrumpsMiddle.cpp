@@ -223,14 +223,7 @@ void DrawJustice(cairo_t* cr) {
   Pillar(cr, 96, 34, 156, 12, {160, 156, 150});
   Ground(cr, 154, {180, 176, 168});
   // Her seat between the pillars, its arms at her sides.
-  cairo_rectangle(cr, 30, 108, 60, 48);
-  Ink(cr, {180, 176, 168});
-  RoundedRect(cr, 26, 102, 68, 10, 3);
-  Ink(cr, {206, 202, 194});
-  for (const double x : {24.0, 84.0}) {
-    RoundedRect(cr, x, 88, 12, 26, 3);
-    Ink(cr, {196, 192, 184});
-  }
+  ThroneSeat(cr, 102, 108, 156, {220, 216, 208});
   Person p;
   p.head = {{60, 64}, 6.5, {110, 60, 40}};
   p.neck = {60, 71};
