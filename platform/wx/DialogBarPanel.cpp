@@ -82,7 +82,7 @@ void DialogBarPanel::Build() {
     }
   }
   SetSizer(column);
-  Apply(spec_);
+  Apply(DialogBarSpec(spec_)); // a copy: Apply takes the new description in place of the old
 }
 
 void DialogBarPanel::Apply(const DialogBarSpec& spec) {
