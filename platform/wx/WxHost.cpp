@@ -6,6 +6,7 @@
 #include "platform/wx/CanvasWindow.h"
 #include "platform/wx/ChildWindow.h"
 #include "platform/wx/DialogWindow.h"
+#include "platform/wx/FrameExtents.h"
 #include "platform/wx/FrameWindow.h"
 #include "platform/wx/IconBundle.h"
 #include "platform/wx/PopupWindow.h"
@@ -257,15 +258,34 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
 void WxHost::MoveWindow(HWND hwnd, const CRect& rect) {
   const Peer* peer = Find(hwnd);
   if (!peer || peer->kind == WindowKind::MDIChild) return; // GTK's children fill their page
-  if (IsTopLevelKind(peer->kind)) positions_[hwnd.id] = wxPoint(rect.left, rect.top);
+  if (!IsTopLevelKind(peer->kind)) {
+    peer->window->SetSize(ToWxRect(rect));
+    return;
+  }
+  positions_[hwnd.id] = wxPoint(rect.left, rect.top);
+  // The rectangle is the window with its frame, as GetWindowRect tells it: moved only, its
+  // frame's corner goes there (as GTK places it).
+  if (rect.Size() == GetWindowRect(hwnd).Size()) {
+    peer->window->Move(rect.left, rect.top);
+    return;
+  }
   peer->window->SetSize(ToWxRect(rect));
 }
 
 CRect WxHost::GetWindowRect(HWND hwnd) const {
-  const wxWindow* window = Window(hwnd);
-  if (!window) return {};
-  const wxRect r = window->GetScreenRect();
-  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+  const Peer* peer = Find(hwnd);
+  if (!peer) return {};
+  if (!IsTopLevelKind(peer->kind)) {
+    const wxRect r = peer->window->GetScreenRect();
+    return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+  }
+  // With the window manager's frame, as on the Parts' platform: a dialog centred on its owner
+  // is centred with its title bar. One that does not show yet has the frame the last had.
+  if (const auto shown = ShownFrameOf(*peer->window)) {
+    if (peer->kind == WindowKind::Dialog || !lastFrame_) lastFrame_ = shown->extents;
+    return shown->outer;
+  }
+  return UnshownOuterRect(*peer->window, lastFrame_.value_or(FrameExtents{}));
 }
 
 CSize WxHost::GetClientSize(HWND hwnd) const {

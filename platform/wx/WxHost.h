@@ -5,6 +5,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
 #include "platform/wx/DialogFirst.h"
+#include "platform/wx/FrameExtents.h"
 #include "platform/wx/GrabbedInput.h"
 #include "platform/wx/ModalLoops.h"
 #include "platform/wx/PrintService.h"
@@ -116,6 +117,9 @@ private:
   std::map<std::uint32_t, ToolTipPause> tipPauses_; // by dialog, while it shows
   int quietActivations_ = 0;
   std::optional<Rgb> dialogGround_; // the ground the last dialog showed
+  // The frame the last dialog showed with (the main frame's before any): a dialog's own is only
+  // known once it shows, and it is placed before.
+  mutable std::optional<FrameExtents> lastFrame_;
   HWND activeChild_;
   bool quitRequested_ = false;
   TimerTable timers_;
