@@ -53,7 +53,7 @@ struct ToolButton {
 };
 
 struct ToolBarSpec {
-  const Surface* picture = nullptr; // the buttons' pictures side by side
+  const Surface* picture = nullptr; // the buttons' pictures side by side, at the picture's scale
   int buttonWidth = 16;
   int buttonHeight = 15;
   std::vector<ToolButton> buttons;

@@ -35,14 +35,16 @@ std::optional<bool> CToolBar::GetButtonEnabled(int index) const {
 
 void CToolBar::Publish() {
   if (!GetParentFrame()) return;
+  platform::Host& host = platform::AfxGetHost();
   platform::ToolBarSpec request;
-  request.picture = picture_.GetSurface();
+  // At the density of the frame's screen; the button sizes stay logical.
+  request.picture = picture_.PictureAt(host.GetScale(FrameHandle()));
   request.buttonWidth = buttonWidth_;
   request.buttonHeight = buttonHeight_;
   const bool tips = (GetBarStyle() & CBRS_TOOLTIPS) != 0;
   for (UINT id : buttons_)
     request.buttons.push_back({id, tips && id != 0 ? AfxGetCommandTip(id).str() : std::string()});
-  platform::AfxGetHost().SetToolBar(FrameHandle(), request);
+  host.SetToolBar(FrameHandle(), request);
   // The host starts the new buttons afresh: tell it every state again.
   enabled_.assign(buttons_.size(), std::nullopt);
 }

@@ -2,6 +2,7 @@
 #include "platform/wx/DockedToolBar.h"
 
 #include "platform/base/Rect.h"
+#include "platform/gdi/Surface.h"
 #include "platform/wx/SurfaceImage.h"
 #include "platform/wx/Text.h"
 
@@ -37,17 +38,20 @@ void DockedToolBar::SetButtons(const ToolBarSpec& request, const std::function<i
       AddSeparator();
       continue;
     }
+    // A picture drawn for a denser screen is cut at its own density and shown at it.
+    const double scale = request.picture ? request.picture->scale : 1.0;
+    const int w = static_cast<int>(DeviceLength(request.buttonWidth, scale));
+    const int h = static_cast<int>(DeviceLength(request.buttonHeight, scale));
     wxImage image;
     if (request.picture) {
-      const int x = picture * request.buttonWidth;
-      image = ImageFromSurface(*request.picture,
-                               CRect(x, 0, x + request.buttonWidth, request.buttonHeight));
+      const int x = static_cast<int>(DeviceLength(picture * request.buttonWidth, scale));
+      image = ImageFromSurface(*request.picture, CRect(x, 0, x + w, h));
     }
     ++picture;
-    if (!image.IsOk()) image = wxImage(request.buttonWidth, request.buttonHeight);
+    if (!image.IsOk()) image = wxImage(w, h);
     // Greyed in grey: a plain disabled picture keeps a tint of its colours.
-    AddTool(wxIdOf(button.id), wxString(), wxBitmap(image, 24),
-            wxBitmap(image.ConvertToGreyscale().ConvertToDisabled(), 24), wxITEM_NORMAL,
+    AddTool(wxIdOf(button.id), wxString(), wxBitmap(image, 24, scale),
+            wxBitmap(image.ConvertToGreyscale().ConvertToDisabled(), 24, scale), wxITEM_NORMAL,
             ToWx(button.tooltip), wxString(), nullptr);
   }
   Realize();

@@ -2,7 +2,8 @@
 // exchange and message boxes.
 #include "tests/platform/dialog_fixture.h"
 
-#include "platform/gdi/Bitmap.h"
+#include "platform/base/Resources.h"
+#include "platform/gdi/BmpDecoder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
@@ -54,24 +55,31 @@ TEST_F(DialogControlsTest, EveryTemplateMakesItsControlsInOrder) {
   }
 }
 
-TEST_F(DialogControlsTest, PictureStaticsHandTheirPictureToTheHost) {
-  WithOpenDialog(host, IDD_SUIT, [](HeadlessHost& h, HWND d) {
-    const auto& controls = platform::AfxFindDialog(IDD_SUIT)->controls;
-    int pictures = 0;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      const auto& w = h.Window(h.Children(d)[i]);
-      if (controls[i].style != SS_BITMAP) {
-        EXPECT_FALSE(w.picture) << "control " << i;
-        continue;
+// At scale 1 the resource's picture; on a screen of twice the density its twice-size drawing.
+TEST_F(DialogControlsTest, PictureStaticsHandTheirPictureToTheHostAtTheScreensDensity) {
+  for (const double scale : {1.0, 2.0}) {
+    host.SetScale(scale);
+    WithOpenDialog(host, IDD_SUIT, [scale](HeadlessHost& h, HWND d) {
+      const auto& controls = platform::AfxFindDialog(IDD_SUIT)->controls;
+      int pictures = 0;
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& w = h.Window(h.Children(d)[i]);
+        if (controls[i].style != SS_BITMAP) {
+          EXPECT_FALSE(w.picture) << "control " << i;
+          continue;
+        }
+        ++pictures;
+        const int id = controls[i].bitmapId;
+        auto expected = platform::DecodeBmp(scale == 1.0 ? platform::AfxFindBitmap(id)
+                                                         : platform::AfxFindDoubleBitmap(id));
+        ASSERT_TRUE(expected) << "bitmap " << id << " at scale " << scale;
+        expected->scale = scale;
+        ASSERT_TRUE(w.picture) << "bitmap " << id;
+        EXPECT_EQ(*w.picture, *expected) << "bitmap " << id << " at scale " << scale;
       }
-      ++pictures;
-      CBitmap expected;
-      ASSERT_TRUE(expected.LoadBitmap(static_cast<UINT>(controls[i].bitmapId)));
-      ASSERT_TRUE(w.picture) << "bitmap " << controls[i].bitmapId;
-      EXPECT_EQ(*w.picture, *expected.GetSurface()) << "bitmap " << controls[i].bitmapId;
-    }
-    EXPECT_EQ(pictures, 4);
-  });
+      EXPECT_EQ(pictures, 4);
+    });
+  }
 }
 
 // Two radio groups split by a WS_GROUP button, and a default button that is not IDOK.

@@ -237,6 +237,19 @@ TEST_F(ShellTest, TheToolBarTakesItsButtonsAndStylesFromTheResource) {
   });
 }
 
+// On a screen of twice the density the buttons' picture comes at that density, its buttons still
+// 16 x 15 logical pixels.
+TEST_F(ShellTest, AtScaleTwoTheToolBarsPictureComesAtTwiceTheDensity) {
+  host.SetScale(2.0);
+  RunApp({}, [&] {
+    const auto& bar = MainRecord().toolBar.value();
+    ASSERT_NE(bar.picture, nullptr);
+    EXPECT_EQ(CSize(bar.picture->width, bar.picture->height), CSize(64, 30));
+    EXPECT_EQ(bar.picture->scale, 2.0);
+    EXPECT_EQ(CSize(bar.buttonWidth, bar.buttonHeight), CSize(16, 15));
+  });
+}
+
 TEST(ShellRuntimeClass, NamesTheClassAndMakesOne) {
   const auto* info = RUNTIME_CLASS<TestDoc>();
   EXPECT_EQ(info->m_lpszClassName, "shelltest::TestDoc");
