@@ -8,6 +8,7 @@
 #include "tests/deck/data_home.h"
 #include "tests/reading/reading_fixture.h"
 #include "view/QuorvelView.h"
+#include "view/SpreadFiles.h"
 #include "view/SpreadPicture.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +162,14 @@ TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
     const std::filesystem::path picture = home.Path() / "reading.png";
     host().AnswerFileDialog(picture.string());
     FromShortcutMenu(ID_READING_SAVE_PICTURE);
+    const Surface shown = spread::Picture();
+    if (spread::PngBytes(shown).empty()) {
+      // A build without a PNG encoder says so, and writes nothing.
+      ASSERT_EQ(host().MessageBoxes().size(), 1u);
+      EXPECT_THAT(host().MessageBoxes()[0].text, HasSubstr("no PNG encoder"));
+      EXPECT_FALSE(std::filesystem::exists(picture));
+      return;
+    }
     const std::string png = FileBytes(picture);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -171,7 +180,6 @@ TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
              (static_cast<unsigned char>(png[at + 2]) << 8) |
              static_cast<unsigned char>(png[at + 3]);
     };
-    const Surface shown = spread::Picture();
     EXPECT_EQ(word(16), shown.width);
     EXPECT_EQ(word(20), shown.height);
     EXPECT_TRUE(host().MessageBoxes().empty());
