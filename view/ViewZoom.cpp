@@ -225,14 +225,15 @@ void CQuorvelView::OnContextMenu(HWND, CPoint screen) {
   menu.AppendMenu(done, ID_READING_COPY, "&Copy reading");
   menu.AppendMenu(done, ID_READING_SAVE_PICTURE, "Save reading as &picture...");
   menu.AppendMenu(done, ID_READING_SAVE_TEXT, "Save reading as &text...");
-  menu.AppendMenu(MF_STRING, ID_PAST_READINGS, "Past &readings...");
+  const UINT bars = platform::AfxGetHost().ShowsDialogBars() ? MF_STRING : MF_GRAYED;
+  menu.AppendMenu(bars, ID_PAST_READINGS, "Past &readings...");
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(zoom_ < kZoomMax ? MF_STRING : MF_GRAYED, ID_ZOOM_IN, "Zoom &in\tCtrl++");
   menu.AppendMenu(zoom_ > kZoomMin ? MF_STRING : MF_GRAYED, ID_ZOOM_OUT, "Zoom &out\tCtrl+-");
   menu.AppendMenu(MF_STRING, ID_ZOOM_FIT, "&Fit the cross\tCtrl+0");
   menu.AppendMenu(zoom_ != 100 ? MF_STRING : MF_GRAYED, ID_ZOOM_ACTUAL, "&Actual size");
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, ID_SHOW_READING_PANE, "Show reading pa&ne");
+  menu.AppendMenu(bars, ID_SHOW_READING_PANE, "Show reading pa&ne");
   const UINT command = menu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
   if (command == 0) return;
   // Through the main frame, as a menu bar's command goes: the active view first, then the frame.

@@ -235,6 +235,9 @@ public:
   void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
   void ShowDialogBar(HWND frame, UINT barId, bool show) override;
   std::string GetDialogBarText(HWND frame, int controlId) const override;
+  bool ShowsDialogBars() const override { return showsDialogBars_; }
+  // A host of the kind that shows no dialog bars (false), for the commands that open one.
+  void SetShowsDialogBars(bool shows) { showsDialogBars_ = shows; }
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
   void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) override;
@@ -315,6 +318,7 @@ private:
   std::deque<PopupMenuAnswer> popupAnswers_;
   std::vector<PopupMenuRecord> popupMenus_;
   std::optional<std::string> clipboard_;
+  bool showsDialogBars_ = true;
   std::vector<PrintRecord> prints_;
   std::vector<PrintRecord> previews_;
   MemoryProfile profile_;

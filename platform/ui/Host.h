@@ -195,6 +195,8 @@ public:
   virtual void ShowDialogBar(HWND frame, UINT barId, bool show) = 0;
   // What an edit line of a dialog bar holds now.
   virtual std::string GetDialogBarText(HWND frame, int controlId) const = 0;
+  // Whether this host shows dialog bars at all; the commands that open one are greyed where not.
+  virtual bool ShowsDialogBars() const = 0;
   virtual void ActivateChild(HWND frame, HWND child) = 0;
   virtual void SetIcon(HWND frame, int iconId) = 0;
 

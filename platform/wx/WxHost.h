@@ -68,6 +68,7 @@ public:
   void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
   void ShowDialogBar(HWND frame, UINT barId, bool show) override;
   std::string GetDialogBarText(HWND frame, int controlId) const override;
+  bool ShowsDialogBars() const override { return true; }
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
 

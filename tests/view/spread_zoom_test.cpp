@@ -207,6 +207,11 @@ TEST_F(SpreadZoomTest, TheShortcutMenuOffersTheReadingOnlyOnceItIsWhole) {
   // From the keyboard it comes up inside the window.
   const CRect shown = host.GetWindowRect(window.view->m_hWnd);
   EXPECT_TRUE(shown.PtInRect(host.PopupMenus().back().screen));
+  // A host that shows no dialog bars offers none.
+  host.SetShowsDialogBars(false);
+  const auto withoutBars = offered();
+  EXPECT_EQ(withoutBars[3], "(grey) Past &readings...");
+  EXPECT_EQ(withoutBars.back(), "(grey) Show reading pa&ne");
 }
 
 } // namespace
