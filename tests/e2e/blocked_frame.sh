@@ -4,9 +4,7 @@
 # click does start a reading.
 source "$(dirname "$0")/e2e-lib.sh"
 start_xvfb
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
+start_window_manager
 start_program
 wait_window "Quorvel - \[Quorve1\]"
 frame=$(window_id "Quorvel - \[Quorve1\]")

@@ -65,6 +65,13 @@ start_xvfb() {
   wait_for "the X server on $DISPLAY" xdpyinfo
 }
 
+# start_window_manager: openbox on the test's server, once it has taken the screen.
+start_window_manager() {
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
+}
+
 # start_program [ARGS...]: the program with a profile of its own, in the test's folder.
 start_program() {
   export XDG_CONFIG_HOME="$E2E_WORK/config"
@@ -103,16 +110,21 @@ wait_window() {
   wait_for "window \"$1\" to be drawn" window_drawn "$1"
 }
 
-# tip_top: the top edge, on the screen, of the tool tip that shows; fails when none does. GTK's
-# tip windows are the program's untitled ones named after it.
-tip_top() {
+# popup_at: "X Y", on the screen, of the program's popup that shows (a tool tip or an open menu:
+# GTK's untitled windows named after the program); fails when none does.
+popup_at() {
   local id
   for id in $(xwininfo -root -tree | awk '/"quorvel": \("quorvel"/ {print $1}'); do
     xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
-    xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}'
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {print x, $4}'
     return 0
   done
   return 1
+}
+# tip_top: the top edge of the tool tip that shows.
+tip_top() {
+  local at
+  at=$(popup_at) && echo "${at#* }"
 }
 
 # The splash has no title: the one visible window of its size.
@@ -145,6 +157,16 @@ start_accessibility() {
 accessible() { /usr/bin/python3 "$E2E_DIR/accessible.py" "$@"; }
 
 key() { xdotool key --clearmodifiers "$@"; }
+# drag X Y TO_X TO_Y: a press, a move in small steps, a release.
+drag() {
+  xdotool mousemove "$1" "$2" mousedown 1
+  local step
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
+    sleep 0.05 # the drag follows the pointer's motion events, not a time
+  done
+  xdotool mouseup 1
+}
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
 screenshot() { import -window root "$1"; }

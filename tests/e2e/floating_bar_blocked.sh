@@ -5,16 +5,6 @@ start_xvfb
 start_program --nosplash
 wait_window "Quorvel - \[Quorve1\]"
 
-# drag X Y TO_X TO_Y: a press, a move in small steps, a release.
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1
-  local step
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
-    sleep 0.05 # the drag follows the pointer's motion events, not a time
-  done
-  xdotool mouseup 1
-}
 bar_floats() {
   screenshot "$E2E_WORK/shot.png"
   BAR_BOX=$(red_box "$E2E_WORK/shot.png" 200x200+0+700)

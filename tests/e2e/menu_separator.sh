@@ -5,19 +5,9 @@ start_xvfb
 start_program --nosplash
 wait_window "Quorvel - \[Quorve1\]"
 
-# popup_top: "X Y" of the popup that shows (the program's untitled window named after it).
-popup_top() {
-  local id
-  for id in $(xwininfo -root -tree | awk '/"quorvel": \("quorvel"/ {print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {print x, $4}'
-    return 0
-  done
-  return 1
-}
 click_at 18 12 # File, with the mouse: no item is highlighted
-wait_for "the File popup" popup_top
-read -r x y < <(popup_top)
+wait_for "the File popup" popup_at
+read -r x y < <(popup_at)
 screenshot "$E2E_WORK/popup.png"
 # The popup's left margin, down from its top: the border, then the item's white until a line.
 column=$(for row in $(seq 2 13); do

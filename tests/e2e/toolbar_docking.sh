@@ -24,16 +24,6 @@ bar_not_in() {
   BAR_BOX=$found
   return $absent
 }
-# drag X Y TO_X TO_Y: a press, a move in small steps, a release.
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1
-  local step
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
-    sleep 0.05 # the drag follows the pointer's motion events, not a time
-  done
-  xdotool mouseup 1
-}
 # about_from_bar: a click on the About button.
 about_from_bar() {
   local x y w h
