@@ -1,7 +1,8 @@
 # While a modal dialog is up, the frame behind it hears nothing: a click on its tool bar starts
 # no reading, Ctrl+N, with the keyboard given to the frame, opens no spread window, and the
-# window manager's close (Alt+F4 in openbox) closes nothing. Once the dialog has closed, the same
-# click does start a reading.
+# window manager's close (Alt+F4 in openbox) closes nothing, and Enter, with the keyboard still
+# on the frame, answers the dialog. Once the dialog has closed, the same click does start a
+# reading.
 source "$(dirname "$0")/e2e-lib.sh"
 start_xvfb
 start_window_manager
@@ -11,7 +12,6 @@ frame=$(window_id "Quorvel - \[Quorve1\]")
 key alt+h
 key a
 wait_window "About Quorvel"
-about=$(window_id "About Quorvel")
 # The tool bar's first button, in the frame's own coordinates (the window manager frames it).
 xdotool mousemove --window "$frame" 22 45 click 1
 xdotool windowfocus --sync "$frame"
@@ -21,7 +21,7 @@ sleep 1
 program_running || fail "the window manager's close behind the dialog ended the program"
 window_gone "CHOOSE SUBJECT CARD" || fail "a click on the tool bar behind the dialog started a reading"
 window_shown "Quorvel - \[Quorve1\]" || fail "Ctrl+N behind the dialog opened a spread window"
-xdotool windowfocus --sync "$about"
+# The keys that come to the frame go to the dialog: Enter answers it.
 key Return
 wait_for "the About box to close" window_gone "About Quorvel"
 xdotool mousemove --window "$frame" 22 45 click 1
