@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Quorvel side by side with a bare wxWidgets MDI program of the same shape: builds both, runs
-# them alternately under an X server of its own and prints each figure as Quorvel, bare, ratio
-# (medians over the rounds). BENCH_ROUNDS sets the rounds (at least 7 counts), BENCH_WINDOWS the
-# spread windows opened at the end of each round, BENCH_BUILD the build folder (build/default).
+# Quorvel side by side with two floors: a minimal wxWidgets program (one frame, one canvas,
+# nothing read from disk: bench/minimal_wx.cpp) and a bare wxWidgets MDI program of Quorvel's
+# shape (bench/bare_mdi.cpp). Builds all three, runs them in turn (the order rotating each round)
+# under an X server of its own for each screen, and prints each figure as Quorvel, floor, ratio
+# or difference, medians over the rounds, naming the floor of each row.
+#
+# BENCH_ROUNDS (7) rounds at each of BENCH_SCREENS ("1280x1024 1920x1080 3840x2160 1280x1024@2",
+# @2 for GDK_SCALE=2): start to fully drawn, whole-window paints at start, memory at start, a
+# full repaint and a new spread window at every screen; the rest (idle, BENCH_WINDOWS (50) spread
+# windows, a whole reading and its dialogs, the largest dialog) at the first screen only.
+# BENCH_BUILD is the build folder (build/default).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${BENCH_ROUNDS:-7}
 windows=${BENCH_WINDOWS:-50}
+screens=(${BENCH_SCREENS:-1280x1024 1920x1080 3840x2160 1280x1024@2})
 out="$root/build/bench"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-bench.XXXXXX")
 pids=()
@@ -18,122 +26,188 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Both programs, the damage timer and the in-process paint benchmark.
+# The three programs, the damage timer and the in-process paint benchmark.
 QUORVEL_BENCH=1 "$root/scripts/install-deps.sh"
 build=${BENCH_BUILD:-$root/build/default}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target quorvel quorvel_bench -j"${BENCH_JOBS:-6}" >/dev/null
 mkdir -p "$out"
-g++ -O2 -std=c++20 "$root/bench/bare_mdi.cpp" $(wx-config --cxxflags --libs) -o "$out/bare_mdi"
+for program in bare_mdi minimal_wx; do
+  g++ -O2 -std=c++20 "$root/bench/$program.cpp" $(wx-config --cxxflags --libs) -o "$out/$program"
+done
 g++ -O2 -std=c++20 "$root/bench/xsettle.cpp" -lXtst -lXdamage -lX11 -o "$out/xsettle"
 quorvel=("$build/quorvel" --nosplash)
 bare=("$out/bare_mdi" "$root/res/pictures")
+minimal=("$out/minimal_wx")
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
 export GTK_OVERLAY_SCROLLING=0 NO_AT_BRIDGE=1 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 settle() { "$out/xsettle" "$@"; }
 field() { echo "$1" | awk -v n="$2" '{print $n}'; }
 status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
-# Nanoseconds every thread of the process has run.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
+# Each thread's run time (ns) and switches to it, as "tid ns switches" lines.
+threads() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(awk '{print $1}' "$task/schedstat" 2>/dev/null)" \
+      "$(awk '/^(non)?voluntary_ctxt_switches:/ {s += $2} END {print s + 0}' "$task/status" 2>/dev/null)"
+  done
+}
+# What the threads did between two snapshots (files): "ns switches". A thread that ended in
+# between is left out, one that began counts whole.
+threads_since() {
+  awk 'NR == FNR {ns[$1] = $2; sw[$1] = $3; next}
+       NF == 3 {t += $2 - ns[$1]; s += $3 - sw[$1]} END {print t + 0, s + 0}' "$1" "$2"
+}
 window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 wait_window() {
   for _ in $(seq 200); do [ -n "$(window_id "$1")" ] && return 0; sleep 0.02; done
   echo "bench: no window \"$1\"" >&2
   return 1
 }
-record() { echo "$2" >>"$work/$1"; } # record FIGURE VALUE
+# record FIGURE VALUE, for the screen being measured.
+record() { echo "$2" >>"$work/$screen.$1"; }
+
+# An X server of the screen's size, warmed: its first client costs every program more than the
+# rest (fonts, the keymap), so one comes and goes before any round.
+start_server() {
+  local size=${1%@*}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  server=$!
+  pids+=("$server")
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  if [[ $1 == *@* ]]; then export GDK_SCALE=${1#*@}; else unset GDK_SCALE; fi
+  local warm
+  warm=$(settle --detach --quiet 300 -- sh -c 'exec "$@" >/dev/null 2>&1' _ "${minimal[@]}")
+  end_program "$(field "$warm" 5)"
+}
+stop_server() {
+  kill "$server"
+  wait "$server" 2>/dev/null || true
+  rm -f "$work/display"
+}
+end_program() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+  while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+}
 
 # A whole reading through its dialogs; each step's time from its click or key (sent by the
-# screen timer itself) to the dialog drawn.
+# screen timer itself) to the dialog's content drawn: the last drawing inside it before it is
+# still (a shuffle's bar steps at 200 ms, later than that).
 reading() {
-  local pid=$1 before after step
-  before=$(cpu_ns "$pid")
-  step=$(settle --until-drawn --quiet 150 --click 22 45) # the tool bar's first button
-  record q_dialog "$(field "$step" 4)"
-  record q_dialog_first "$(field "$step" 4)"
+  local pid=$1 step
+  threads "$pid" >"$work/reading.before"
+  step=$(settle --until-content --quiet 100 --click 22 45) # the tool bar's first button
+  record q_dialog "$(field "$step" 7)"
+  record q_dialog_first "$(field "$step" 7)"
   wait_window "CHOOSE SUBJECT CARD"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1
-  step=$(settle --until-drawn --quiet 150 --key Return)
-  record q_dialog "$(field "$step" 4)"
+  step=$(settle --until-content --quiet 100 --key Return)
+  record q_dialog "$(field "$step" 7)"
   wait_window "CHOOSE SUBJECT"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1
-  step=$(settle --until-drawn --quiet 150 --key Return)
-  record q_dialog "$(field "$step" 4)"
+  step=$(settle --until-content --quiet 100 --key Return)
+  record q_dialog "$(field "$step" 7)"
   wait_window "Shuffling..."
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    step=$(settle --until-drawn --quiet 150 --key Return)
-    record q_dialog "$(field "$step" 4)"
+    step=$(settle --until-content --quiet 100 --key Return)
+    record q_dialog "$(field "$step" 7)"
     wait_window "Interpretation"
   done
   settle --quiet 300 --key Return >/dev/null
-  after=$(cpu_ns "$pid")
-  record q_reading_cpu "$(((after - before) / 1000))"
+  threads "$pid" >"$work/reading.after"
+  record q_reading_cpu "$(($(field "$(threads_since "$work/reading.before" "$work/reading.after")" 1) / 1000))"
 }
 
-# One round of one program: kind (q or b), then its command.
+# One round of one program: kind (q, b or m), whether the whole round runs, then its command.
 round() {
-  local kind=$1 started pid before after i one many
-  shift
+  local kind=$1 whole=$2 started pid idle i one many
+  shift 2
   # The pointer away from the tool bar, whose tooltips would draw into the start.
-  xdotool mousemove 1100 900
-  started=$(settle --detach --quiet 400 -- sh -c 'exec "$@" >>"$0" 2>&1' "$work/$kind.log" "$@")
+  xdotool mousemove 5 "$(($(xdpyinfo | awk '/dimensions/ {split($2, d, "x"); print d[2]}') - 5))"
+  # Fully drawn: the last drawing before a second without any.
+  started=$(settle --detach --quiet 1000 -- sh -c 'exec "$@" >>"$0" 2>&1' "$work/$kind.log" "$@")
   pid=$(field "$started" 5)
   record "${kind}_start" "$(field "$started" 2)"
+  record "${kind}_paints" "$(field "$started" 6)"
   record "${kind}_peak" "$(status_kb "$pid" VmHWM)"
-  before=$(cpu_ns "$pid")
-  sleep 2
-  after=$(cpu_ns "$pid")
-  record "${kind}_idle" "$(((after - before) / 2000))" # microseconds a second
+  record "${kind}_rss" "$(status_kb "$pid" VmRSS)"
+  if [ "$kind" = m ]; then
+    end_program "$pid"
+    return
+  fi
+  if [ "$whole" = 1 ]; then
+    # Idle: 5 s of quiet, then 10 s of nothing happening.
+    sleep 5
+    threads "$pid" >"$work/threads.before"
+    sleep 10
+    threads "$pid" >"$work/threads.after"
+    idle=$(threads_since "$work/threads.before" "$work/threads.after")
+    record "${kind}_idle" "$(($(field "$idle" 1) / 10000))" # microseconds a second
+    record "${kind}_wakes" "$(field "$idle" 2)"
+  fi
   # The keyboard to the spread window (a click on an empty part of it): no window manager gives
   # it to a frame that was never clicked.
   settle --quiet 100 -- xdotool mousemove 1100 900 click 1 >/dev/null
   one=$(status_kb "$pid" VmRSS)
   record "${kind}_new_window" "$(field "$(settle --quiet 200 -- xdotool key --delay 0 --clearmodifiers ctrl+n)" 2)"
-  for ((i = 2; i < windows; i++)); do settle --quiet 150 -- xdotool key --delay 0 --clearmodifiers ctrl+n >/dev/null; done
-  many=$(status_kb "$pid" VmRSS)
-  record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
-  record "${kind}_windows" "$many"
-  # A reading in the newest window; what it leaves once its dialogs are gone.
-  if [ "$kind" = q ]; then
-    reading "$pid"
-    record q_after_reading "$(($(status_kb "$pid" VmRSS) - many))"
+  if [ "$whole" = 1 ]; then
+    for ((i = 2; i < windows; i++)); do settle --quiet 150 -- xdotool key --delay 0 --clearmodifiers ctrl+n >/dev/null; done
+    many=$(status_kb "$pid" VmRSS)
+    record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
+    record "${kind}_windows" "$many"
+    # A reading in the newest window; what it leaves once its dialogs are gone.
+    if [ "$kind" = q ]; then
+      reading "$pid"
+      record q_after_reading "$(($(status_kb "$pid" VmRSS) - many))"
+    fi
   fi
   # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
   record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
-  # The largest dialog from the tool bar's first button, once more (Quorvel's first time was the
-  # reading's first step); the bare program's shows it a first time and, after Return, again.
-  if [ "$kind" = b ]; then
-    record b_dialog_first "$(field "$(settle --until-drawn --quiet 150 --click 22 45)" 4)"
-    settle --quiet 150 --key Return >/dev/null
+  if [ "$whole" = 1 ]; then
+    # The largest dialog from the tool bar's first button, once more (Quorvel's first time was
+    # the reading's first step); the bare program's shows it a first time and, after Return,
+    # again.
+    if [ "$kind" = b ]; then
+      record b_dialog_first "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
+      settle --quiet 150 --key Return >/dev/null
+    fi
+    record "${kind}_dialog_again" "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
   fi
-  record "${kind}_dialog_again" "$(field "$(settle --until-drawn --quiet 150 --click 22 45)" 4)"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  end_program "$pid"
 }
 
-for ((r = 1; r <= rounds; r++)); do
-  # Alternate who goes first, so neither always meets a warmer cache.
-  if ((r % 2)); then round q "${quorvel[@]}"; round b "${bare[@]}"; else round b "${bare[@]}"; round q "${quorvel[@]}"; fi
-  echo "round $r of $rounds done" >&2
+for screen in "${screens[@]}"; do
+  start_server "$screen"
+  whole=$([ "$screen" = "${screens[0]}" ] && echo 1 || echo 0)
+  for ((r = 1; r <= rounds; r++)); do
+    # Each goes first in turn, so none always meets a warmer cache.
+    case $((r % 3)) in
+    1) round q "$whole" "${quorvel[@]}"; round b "$whole" "${bare[@]}"; round m 0 "${minimal[@]}" ;;
+    2) round b "$whole" "${bare[@]}"; round m 0 "${minimal[@]}"; round q "$whole" "${quorvel[@]}" ;;
+    0) round m 0 "${minimal[@]}"; round q "$whole" "${quorvel[@]}"; round b "$whole" "${bare[@]}" ;;
+    esac
+    echo "$screen: round $r of $rounds done" >&2
+  done
+  stop_server
 done
 
-median() { sort -g "$work/$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-row() { # row LABEL UNIT QUORVEL BARE [difference|ratio]
-  awk -v l="$1" -v u="$2" -v q="$3" -v b="$4" -v how="${5:-ratio}" 'BEGIN {
-    if (b == "") { printf "%-48s %10.2f %-3s %10s %s\n", l, q, u, "", ""; exit }
-    if (how == "difference") printf "%-48s %10.2f %-3s %10.2f %-3s %+9.2f %s\n", l, q, u, b, u, q - b, u
-    else printf "%-48s %10.2f %-3s %10.2f %-3s %9.2fx\n", l, q, u, b, u, (b ? q / b : 0) }'
+median() {
+  sort -g "$work/$screen.$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+row() { # row LABEL UNIT QUORVEL FLOOR [difference|ratio] FLOOR_NAME
+  awk -v l="$1" -v u="$2" -v q="$3" -v b="$4" -v how="${5:-ratio}" -v f="${6:-}" 'BEGIN {
+    if (b == "") { printf "%-52s %10.2f %-3s\n", l, q, u; exit }
+    if (how == "difference") printf "%-52s %10.2f %-3s %10.2f %-3s %+9.2f %-3s %s\n", l, q, u, b, u, q - b, u, f
+    else printf "%-52s %10.2f %-3s %10.2f %-3s %9.2fx     %s\n", l, q, u, b, u, (b ? q / b : 0), f }'
 }
 mb() { awk -v k="$1" 'BEGIN {printf "%.2f", k / 1024}'; }
+ms() { awk -v u="$1" 'BEGIN {print u / 1000}'; }
 
 # First paint with nothing kept against twelve plain blits, in one process.
 paint=$("$build/tests/bench/quorvel_bench" \
@@ -145,20 +219,32 @@ warm=$(echo "$paint" | awk '$1 == "BM_SpreadPaint" {print $2}')
 floor=$(echo "$paint" | awk '$1 == "BM_SpreadFloor" {print $2}')
 
 echo
-echo "Quorvel against a bare wxWidgets MDI program: medians of $rounds rounds, $(nproc) cores, Xvfb"
-printf "%-48s %14s %14s %10s\n" figure Quorvel bare ratio
-row "start to the first painted spread window" ms "$(median q_start)" "$(median b_start)"
-row "peak memory at that point (VmHWM)" MB "$(mb "$(median q_peak)")" "$(mb "$(median b_peak)")" difference
-row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
-row "CPU of one whole reading" ms "$(awk -v u="$(median q_reading_cpu)" 'BEGIN {print u / 1000}')" ""
-row "slowest dialog of a reading on screen after its input" ms "$(sort -g "$work/q_dialog" | tail -1)" ""
-row "median dialog of a reading on screen after its input" ms "$(median q_dialog)" ""
-row "the largest dialog on screen after its click" ms "$(median q_dialog_first)" "$(median b_dialog_first)"
-row "the largest dialog on screen, a second time" ms "$(median q_dialog_again)" "$(median b_dialog_again)"
-row "one full repaint (the screen uncovered)" ms "$(median q_repaint)" "$(median b_repaint)"
-row "a new spread window (Ctrl+N) drawn" ms "$(median q_new_window)" "$(median b_new_window)"
-row "each further spread window (VmRSS)" MB "$(mb "$(median q_per_window)")" "$(mb "$(median b_per_window)")" difference
-row "$windows spread windows (VmRSS)" MB "$(mb "$(median q_windows)")" "$(mb "$(median b_windows)")"
-row "CPU at idle, per second" ms "$(awk -v u="$(median q_idle)" 'BEGIN {print u / 1000}')" "$(awk -v u="$(median b_idle)" 'BEGIN {print u / 1000}')"
-row "first paint of a spread, nothing kept, vs 12 blits" us "$(awk -v n="$cold" 'BEGIN {print n / 1000}')" "$(awk -v n="$floor" 'BEGIN {print n / 1000}')"
-row "a spread's paint, pictures kept, vs 12 blits" us "$(awk -v n="$warm" 'BEGIN {print n / 1000}')" "$(awk -v n="$floor" 'BEGIN {print n / 1000}')"
+echo "Quorvel against a minimal wx program and a bare wx MDI program: medians of $rounds rounds,"
+echo "$(nproc) cores, Xvfb"
+for screen in "${screens[@]}"; do
+  echo
+  echo "screen $screen"
+  printf "%-52s %14s %14s %13s  %s\n" figure Quorvel floor "ratio/diff" floor
+  row "start to fully drawn (last drawing, then 1 s still)" ms "$(median q_start)" "$(median m_start)" ratio minimal
+  row "start to fully drawn" ms "$(median q_start)" "$(median b_start)" ratio bare_mdi
+  row "paints of at least half the window at start" "" "$(median q_paints)" "$(median b_paints)" difference bare_mdi
+  row "memory at start (VmRSS)" MB "$(mb "$(median q_rss)")" "$(mb "$(median b_rss)")" difference bare_mdi
+  row "peak memory at start (VmHWM)" MB "$(mb "$(median q_peak)")" "$(mb "$(median b_peak)")" difference bare_mdi
+  row "one full repaint (the screen uncovered)" ms "$(median q_repaint)" "$(median b_repaint)" ratio bare_mdi
+  row "a new spread window (Ctrl+N) drawn" ms "$(median q_new_window)" "$(median b_new_window)" ratio bare_mdi
+  [ "$screen" = "${screens[0]}" ] || continue
+  row "CPU while idle (10 s after 5 s still), per second" ms "$(ms "$(median q_idle)")" "$(ms "$(median b_idle)")" difference bare_mdi
+  row "wake-ups while idle (context switches in 10 s)" "" "$(median q_wakes)" "$(median b_wakes)" difference bare_mdi
+  row "each further spread window (VmRSS)" MB "$(mb "$(median q_per_window)")" "$(mb "$(median b_per_window)")" difference bare_mdi
+  row "$windows spread windows (VmRSS)" MB "$(mb "$(median q_windows)")" "$(mb "$(median b_windows)")" ratio bare_mdi
+  row "$windows spread windows after a reading (VmRSS)" MB "$(mb "$(($(median q_windows) + $(median q_after_reading)))")" "$(mb "$(median b_windows)")" ratio bare_mdi
+  row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
+  row "CPU of one whole reading" ms "$(ms "$(median q_reading_cpu)")" ""
+  row "a reading's dialog, content drawn after its input: median" ms "$(median q_dialog)" ""
+  row "a reading's dialog, content drawn after its input: slowest" ms "$(sort -g "$work/$screen.q_dialog" | tail -1)" ""
+  row "the largest dialog, content drawn after its click" ms "$(median q_dialog_first)" "$(median b_dialog_first)" ratio bare_mdi
+  row "the largest dialog, content drawn, a second time" ms "$(median q_dialog_again)" "$(median b_dialog_again)" ratio bare_mdi
+done
+echo
+row "first paint of a spread, nothing kept, vs 12 blits" us "$(ms "$cold")" "$(ms "$floor")" ratio "12 blits"
+row "a spread's paint, pictures kept, vs 12 blits" us "$(ms "$warm")" "$(ms "$floor")" ratio "12 blits"

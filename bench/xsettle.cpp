@@ -1,14 +1,17 @@
 // Times what a command does to the screen: runs it, follows X Damage on the root window until
 // the screen has been still for a while, and prints when drawing began and ended.
 //
-//   xsettle [--quiet MS] [--timeout MS] [--detach] [--until-drawn] -- COMMAND...
-//   xsettle [--quiet MS] [--timeout MS] [--until-drawn] --key KEYSYM | --click X Y
+//   xsettle [--quiet MS] [--timeout MS] [--detach] [--until-drawn|--until-content] -- COMMAND...
+//   xsettle [--quiet MS] [--timeout MS] [--until-drawn|--until-content] --key KEYSYM | --click X Y
 //   xsettle [--quiet MS] [--timeout MS] --uncover
 //
-// Prints "first last mapped drawn pid" in milliseconds from the start (-1 for what never came):
-// the first and last damage, the first top-level window mapped, and the first damage inside it
-// (GTK draws a window in one go). --detach leaves the command running (a program being started);
-// --until-drawn stops once a new window is drawn (a dialog whose bar keeps moving); --uncover
+// Prints "first last mapped drawn pid paints content" in milliseconds from the start (-1 for
+// what never came): the first and last damage, the first top-level window mapped, the first
+// damage inside it (its background, as often as not), the pid, how many times at least half of
+// that window was drawn at once, and the last damage inside it. --detach leaves the command
+// running (a program being started); --until-drawn stops once a new window is first drawn;
+// --until-content once nothing has been drawn inside it for the quiet time after its first
+// drawing (its content is there, even where something elsewhere keeps moving); --uncover
 // times the repaint of everything under a window of its own covering the screen, as it goes.
 // --key and --click press a key or the first mouse button through XTest, the clock starting as
 // the press is sent: a program that answers input is timed from the input, not from the start
@@ -42,10 +45,12 @@ struct Watch {
   double quietMs;
   double timeoutMs;
   bool untilDrawn;
+  bool untilContent;
 };
 
 struct Outcome {
-  double first = -1, last = -1, mapped = -1, drawn = -1;
+  double first = -1, last = -1, mapped = -1, drawn = -1, content = -1;
+  int paints = 0;
 };
 
 bool Inside(const XRectangle& area, int x, int y, int w, int h) {
@@ -68,8 +73,11 @@ Outcome Follow(const Watch& watch, Clock::time_point start) {
         if (out.first < 0) out.first = now;
         out.last = now;
         const XRectangle& r = damage.area;
-        if (out.mapped >= 0 && out.drawn < 0 && Inside(mappedArea, r.x, r.y, r.width, r.height))
-          out.drawn = now;
+        if (out.mapped >= 0 && Inside(mappedArea, r.x, r.y, r.width, r.height)) {
+          if (out.drawn < 0) out.drawn = now;
+          out.content = now;
+          if (2 * r.width * r.height >= mappedArea.width * mappedArea.height) ++out.paints;
+        }
       } else if (event.type == MapNotify && out.mapped < 0 && !event.xmap.override_redirect) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(watch.display, event.xmap.window, &attributes)) {
@@ -82,6 +90,7 @@ Outcome Follow(const Watch& watch, Clock::time_point start) {
     }
     const double now = Since(start);
     if (now > watch.timeoutMs || (watch.untilDrawn && out.drawn >= 0)) return out;
+    if (watch.untilContent && out.content >= 0 && now - out.content > watch.quietMs) return out;
     if (out.last >= 0 && now - out.last > watch.quietMs) return out;
     const double wait = out.last >= 0 ? out.last + watch.quietMs - now : watch.timeoutMs - now;
     timeval tv{0, static_cast<suseconds_t>(std::max(wait, 1.0) * 1000)};
@@ -100,16 +109,17 @@ void Still(const Watch& watch) {
   Watch still = watch;
   still.timeoutMs = watch.quietMs;
   still.untilDrawn = false;
+  still.untilContent = false;
   const Clock::time_point start = Clock::now();
   while (Follow(still, Clock::now()).last >= 0 && Since(start) < 1000) {
   }
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: xsettle [--quiet MS] [--timeout MS] [--detach] [--until-drawn] -- "
-                       "COMMAND...\n"
-                       "       xsettle [--quiet MS] [--timeout MS] [--until-drawn] --key KEYSYM | "
-                       "--click X Y\n"
+  std::fprintf(stderr, "usage: xsettle [--quiet MS] [--timeout MS] [--detach] "
+                       "[--until-drawn|--until-content] -- COMMAND...\n"
+                       "       xsettle [--quiet MS] [--timeout MS] [--until-drawn|--until-content] "
+                       "--key KEYSYM | --click X Y\n"
                        "       xsettle [--quiet MS] [--timeout MS] --uncover\n");
   return 2;
 }
@@ -121,6 +131,7 @@ int main(int argc, char** argv) {
   double timeoutMs = 20000;
   bool detach = false;
   bool untilDrawn = false;
+  bool untilContent = false;
   bool uncover = false;
   const char* key = nullptr;
   int clickX = -1;
@@ -136,6 +147,8 @@ int main(int argc, char** argv) {
       detach = true;
     else if (arg == "--until-drawn")
       untilDrawn = true;
+    else if (arg == "--until-content")
+      untilContent = true;
     else if (arg == "--uncover")
       uncover = true;
     else if (arg == "--key" && i + 1 < argc)
@@ -167,7 +180,7 @@ int main(int argc, char** argv) {
   const Window root = DefaultRootWindow(display);
   XDamageCreate(display, root, XDamageReportRawRectangles);
   XSelectInput(display, root, SubstructureNotifyMask);
-  const Watch watch{display, root, damageEvent, quietMs, timeoutMs, untilDrawn};
+  const Watch watch{display, root, damageEvent, quietMs, timeoutMs, untilDrawn, untilContent};
 
   Window cover = 0;
   if (uncover) {
@@ -223,8 +236,8 @@ int main(int argc, char** argv) {
   }
   const Outcome out = Follow(watch, start);
   if (child > 0 && !detach) waitpid(child, nullptr, 0);
-  std::printf("%.2f %.2f %.2f %.2f %d\n", out.first, out.last, out.mapped, out.drawn,
-              static_cast<int>(child));
+  std::printf("%.2f %.2f %.2f %.2f %d %d %.2f\n", out.first, out.last, out.mapped, out.drawn,
+              static_cast<int>(child), out.paints, out.content);
   if (cover) XDestroyWindow(display, cover);
   XCloseDisplay(display);
   return 0;
