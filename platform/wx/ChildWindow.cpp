@@ -2,7 +2,6 @@
 #include "platform/wx/ChildWindow.h"
 
 #include "platform/ui/Dispatch.h"
-#include "platform/wx/KeptTabStrip.h"
 
 #include <wx/iconbndl.h>
 
@@ -13,8 +12,6 @@ ChildWindow::ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString&
     : hwnd_(hwnd), activated_(std::move(activated)) {
   // Made in two steps, so that wx's calls during its making reach this class's overrides.
   Create(parent, wxID_ANY, title);
-  // The strip is made with the first tab, and made again after the last has gone.
-  if (wxAuiNotebook* tabs = parent->GetClientWindow()) KeptTabStrip::Keep(*tabs, *this);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
     if (activated_) AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});

@@ -17,46 +17,6 @@ wxAuiTabArt* MeasuredTabArt::Clone() {
   return new MeasuredTabArt(*this);
 }
 
-void MeasuredTabArt::SetFlags(unsigned int flags) {
-  Forget();
-  wxAuiGenericTabArt::SetFlags(flags);
-}
-
-void MeasuredTabArt::SetNormalFont(const wxFont& font) {
-  Forget();
-  wxAuiGenericTabArt::SetNormalFont(font);
-}
-
-void MeasuredTabArt::SetSelectedFont(const wxFont& font) {
-  Forget();
-  wxAuiGenericTabArt::SetSelectedFont(font);
-}
-
-void MeasuredTabArt::SetMeasuringFont(const wxFont& font) {
-  Forget();
-  wxAuiGenericTabArt::SetMeasuringFont(font);
-}
-
-void MeasuredTabArt::SetColour(const wxColour& colour) {
-  ++changes_;
-  wxAuiGenericTabArt::SetColour(colour);
-}
-
-void MeasuredTabArt::SetActiveColour(const wxColour& colour) {
-  ++changes_;
-  wxAuiGenericTabArt::SetActiveColour(colour);
-}
-
-void MeasuredTabArt::UpdateColoursFromSystem() {
-  ++changes_;
-  wxAuiGenericTabArt::UpdateColoursFromSystem();
-}
-
-void MeasuredTabArt::Forget() {
-  measured_.clear();
-  ++changes_;
-}
-
 wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption,
                                   const wxBitmapBundle& bitmap, bool active, int closeButtonState,
                                   int* xExtent) {
@@ -71,6 +31,10 @@ wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
                 closeButtonState != wxAUI_BUTTON_STATE_HIDDEN,
                 fixed ? m_fixedTabWidth : 0,
                 scale};
+  if (const Setting now = Now(); !(now == measuredWith_)) {
+    measured_.clear();
+    measuredWith_ = now;
+  }
   auto known = measured_.find(key);
   if (known == measured_.end()) {
     if (measured_.size() >= kMostKept) measured_.clear();

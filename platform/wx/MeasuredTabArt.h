@@ -10,24 +10,22 @@ namespace platform::wx {
 
 // wxAUI measures every tab's caption through pango at every paint of the tab strip, to find
 // which tabs fit; with fifty spread windows that is most of a repaint. A tab's size depends only
-// on what the key holds, so it is measured once; a change of font or flags forgets them all.
+// on its key and on the art's fonts and flags: it is measured once, and the measures go when
+// the fonts or flags the art holds differ from those they were taken with.
 class MeasuredTabArt : public wxAuiGenericTabArt {
 public:
   wxAuiTabArt* Clone() override;
-  void SetFlags(unsigned int flags) override;
-  void SetNormalFont(const wxFont& font) override;
-  void SetSelectedFont(const wxFont& font) override;
-  void SetMeasuringFont(const wxFont& font) override;
-  void SetColour(const wxColour& colour) override;
-  void SetActiveColour(const wxColour& colour) override;
-  void UpdateColoursFromSystem() override;
   wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap,
                     bool active, int closeButtonState, int* xExtent) override;
-  // Counts the changes of font, colour and flags: what a kept paint of the tabs depends on.
-  unsigned Changes() const { return changes_; }
 
 private:
-  void Forget();
+  // What every measure depends on beside its key, as the art holds it.
+  struct Setting {
+    wxFont normal, selected, measuring;
+    unsigned flags = 0;
+    bool operator==(const Setting&) const = default;
+  };
+  Setting Now() const { return {m_normalFont, m_selectedFont, m_measuringFont, m_flags}; }
 
   // Caption, picture size, active, close button shown, fixed width, DPI scale in hundredths.
   using Key = std::tuple<wxString, int, int, bool, bool, int, int>;
@@ -36,7 +34,7 @@ private:
     int xExtent = 0;
   };
   std::map<Key, Measure> measured_;
-  unsigned changes_ = 0;
+  Setting measuredWith_;
 };
 
 } // namespace platform::wx

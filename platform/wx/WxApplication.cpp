@@ -5,7 +5,6 @@
 #include "platform/ui/WinApp.h"
 #include "platform/wx/InputMessages.h"
 #include "platform/wx/KeyboardLights.h"
-#include "platform/wx/PictureMarks.h"
 #include "platform/wx/PressWatch.h"
 #include "platform/wx/WxHost.h"
 
@@ -54,7 +53,6 @@ bool WxApplication::OnInit() {
   });
   // Not wxApp::OnInit: the command line is the program's to parse.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  PreferPictureMarks();
   // The framework updates its menus and buttons itself: wx need not send its own update events
   // to every window at every idle time.
   wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);

@@ -228,7 +228,6 @@ void WxHost::ShowWindow(HWND hwnd, int showCommand) {
     break;
   case WindowKind::Dialog:
     tipPauses_.try_emplace(hwnd.id); // no tip over what the dialog covers
-    dialogFirst_.Hold(window->GetHandle());
     window->Show();
     window->Raise(); // with the keyboard
     break;

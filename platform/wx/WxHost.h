@@ -4,7 +4,6 @@
 
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
-#include "platform/wx/DialogFirst.h"
 #include "platform/wx/FrameExtents.h"
 #include "platform/wx/GrabbedInput.h"
 #include "platform/wx/ModalLoops.h"
@@ -125,7 +124,6 @@ private:
   bool quitRequested_ = false;
   TimerTable timers_;
   GrabbedInput grabbedInput_;
-  DialogFirst dialogFirst_;
   ModalLoops modalLoops_;
   PrintService printing_;
   IniFileProfile profile_;

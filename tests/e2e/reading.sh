@@ -17,8 +17,6 @@ choose_subject_and_shuffle
 close_interpretations
 window_gone "Interpretation" || fail "an eleventh interpretation"
 program_running || fail "the program ended"
-# Adwaita's checked radio buttons were drawn from its pictures: no SVG loader came in with them.
-! grep -q librsvg "/proc/$PROGRAM_PID/maps" || fail "the radio buttons' marks loaded librsvg"
 screenshot "$E2E_WORK/after-reading.png"
 key alt+f
 key x

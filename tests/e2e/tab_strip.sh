@@ -1,6 +1,6 @@
-# The tab strip keeps its paint: drawn again when the screen is uncovered it shows the tabs as
-# they were, and a change of the active tab or a press on a close button shows at once, in the
-# strip's first paint after it and in those after an uncovering.
+# The tab strip shows what it should after every change: drawn again when the screen is uncovered it
+# shows the tabs as they were, and a change of the active tab or a press on a close button shows at
+# once, in the strip's first paint after it and in those after an uncovering.
 source "$(dirname "$0")/e2e-lib.sh"
 start_xvfb
 start_program --nosplash
