@@ -65,16 +65,18 @@ BOOL CQuorvelApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
-  UseDeck(cmdInfo);
+  const std::string deckTold = UseDeck(cmdInfo);
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // Maximised whatever show state the program was started with.
   mainFrame->ShowWindow(SW_SHOWMAXIMIZED);
   mainFrame->UpdateWindow();
+  // Once the frame shows, so that its first prompt does not cover it.
+  if (!deckTold.empty()) mainFrame->SetMessageText(deckTold.c_str());
   return TRUE;
 }
 
-void CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
+std::string CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
   constexpr std::string_view kSection = "Deck";
   constexpr std::string_view kFolder = "Folder";
   platform::Host& host = platform::AfxGetHost();
@@ -90,16 +92,15 @@ void CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
   } else if (const auto kept = profile.GetString(kSection, kFolder)) {
     folder = *kept;
   }
-  if (folder.empty()) return;
-  const std::string told = userdeck::UseDeck(folder, host.GetScale(m_pMainWnd->GetSafeHwnd()));
-  if (told.empty()) return;
-  if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint) {
+  if (folder.empty()) return {};
+  std::string told = userdeck::UseDeck(folder, host.GetScale(m_pMainWnd->GetSafeHwnd()));
+  if (!told.empty() && cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint) {
     // A printing run shows no window: the word goes where its other words go.
     std::fprintf(stderr, "%s: %s\n", m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel",
                  told.c_str());
-  } else if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
-    frame->SetMessageText(told.c_str());
+    return {};
   }
+  return told;
 }
 
 BOOL CQuorvelApp::PreTranslateMessage(MSG* pMsg) {

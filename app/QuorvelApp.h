@@ -19,8 +19,9 @@ protected:
 
 private:
   // The user's own deck: the folder given on the command line (kept in the profile for the next
-  // run), else the one kept; what the user should know of it is told once.
-  void UseDeck(const CCommandLineInfo& cmdInfo);
+  // run), else the one kept. Gives what the window should tell of it, once (a printing run tells
+  // it on stderr itself).
+  std::string UseDeck(const CCommandLineInfo& cmdInfo);
 };
 
 // The one application object of the process.

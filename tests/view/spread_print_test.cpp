@@ -84,6 +84,19 @@ TEST_F(SpreadPrintTest, PreviewShowsThePrintedPage) {
   EXPECT_EQ(Diff(host.Previews()[0].pages[0], ExpectedSpread(kPage, {}, V::RaiseNone)), "");
 }
 
+// The page is the page of a screen of scale 1 whatever the screen: the print stays unscaled, from
+// the 1:1 pictures, while the window shows the twice-size ones.
+TEST_F(SpreadPrintTest, OnADenserScreenThePageStaysAsAtScaleOne) {
+  host.SetScale(2.0);
+  window.view->Invalidate();
+  host.RunPending();
+  EXPECT_EQ(ScreenOf(host, *window.view).scale, 2.0);
+  Run(ID_FILE_PRINT_DIRECT);
+  ASSERT_EQ(host.Prints().size(), 1u);
+  ASSERT_EQ(host.Prints()[0].pages.size(), 1u);
+  EXPECT_EQ(Diff(host.Prints()[0].pages[0], ExpectedSpread(kPage, {}, V::RaiseNone)), "");
+}
+
 TEST_F(SpreadPrintTest, ACancelledDialogPrintsNothing) {
   Run(ID_FILE_PRINT, platform::PrintOutcome::Cancelled);
   ASSERT_EQ(host.Prints().size(), 1u);

@@ -3,9 +3,11 @@
 #include "platform/base/Resources.h"
 #include "platform/gdi/BmpDecoder.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/StandardIds.h"
 #include "res/ProgramResources.h"
 #include "tests/platform/hostile_files.h"
 #include "tests/view/deck_files.h"
+#include "tests/view/spread_fixture.h"
 #include "view/QuorvelView.h"
 #include "view/UserDeck.h"
 
@@ -146,6 +148,35 @@ TEST_F(UserDeckTest, TheSpreadsKeptBlocksGiveWayToTheDeck) {
     CQuorvelView::DrawCard(10, 10, kFool, &dc, transform, cards);
     EXPECT_EQ(page.at(70, 110), decktest::CardColour(catalogue::kFirstMajor)) << transform;
   }
+}
+
+// The page printed, like the window, shows the deck's cards: every place 3 to 10 in its card's
+// colour at its middle.
+TEST_F(UserDeckTest, ThePrintedPageShowsTheDecksCards) {
+  decktest::WriteWholeDeck(folder.Path());
+  ASSERT_EQ(userdeck::UseDeck(folder.Path(), 1.0), "");
+  platform::HeadlessHost host;
+  const CCardDeck saved = theDeck;
+  spreadtest::ChooseSubject();
+  spreadtest::Deal({1, 0, 1, 0, 1, 1, 0, 0, 1, 0});
+  spreadtest::RevealAll();
+  host.SetPageSize({2400, 3300});
+  {
+    spreadtest::SpreadWindow window({640, 480});
+    host.RunPending();
+    EXPECT_TRUE(host.Command(window.view->m_hWnd, ID_FILE_PRINT_DIRECT));
+  }
+  ASSERT_EQ(host.Prints().size(), 1u);
+  ASSERT_EQ(host.Prints()[0].pages.size(), 1u);
+  const Surface& page = host.Prints()[0].pages[0];
+  for (const spreadtest::ExpectedPlace& place : spreadtest::kExpectedPlaces) {
+    if (place.place < 3) continue;
+    const auto card = catalogue::CardWithPicture(theDeck.GetDisplayBitmap(place.place));
+    ASSERT_TRUE(card) << place.place;
+    EXPECT_EQ(page.at(place.topLeft.x + 60, place.topLeft.y + 100), decktest::CardColour(*card))
+        << "place " << place.place;
+  }
+  theDeck = saved;
 }
 
 } // namespace
