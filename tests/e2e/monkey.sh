@@ -226,8 +226,17 @@ check_quiet
 # Afterwards the same program still reads: whatever the monkey left open is escaped from, a
 # reading is done from the keyboard, and the journal's new line holds ten different cards.
 # Escape and Enter by turns: a subject box goes on at Escape, an interpretation box at Enter.
+# Between two boxes of a reading none is up while the program deals and scrolls: it has settled
+# only once it answers a ping (it is back in a loop, where the next box would be up by then) with
+# nothing else up before and after.
+settled() {
+  others_open && return 1
+  "$WM_PING" "$(main_window)" 10 || return 1
+  ! others_open
+}
 cleanup_keys=(Escape Return)
-for ((tries = 0; tries < 80 && $(others_open && echo 1 || echo 0); tries++)); do
+for ((tries = 0; tries < 80; tries++)); do
+  settled && break
   for id in $(program_windows); do
     [ "$id" = "$(main_window)" ] && continue
     xdotool windowactivate --sync "$id" 2>/dev/null || true
@@ -235,7 +244,7 @@ for ((tries = 0; tries < 80 && $(others_open && echo 1 || echo 0); tries++)); do
   done
   check_alive "the clean-up"
 done
-others_open && fail "windows still open after the monkey: $(dialogs_open)"
+settled || fail "windows still open after the monkey: $(dialogs_open)"
 before=$(journal_lines)
 xdotool windowactivate --sync "$(main_window)"
 key ctrl+n # a spread window to read in, whatever the monkey closed
