@@ -139,7 +139,17 @@ random_save() {
   wait_for "the save dialog to close" window_gone "Save As"
 }
 
-main_window() { window_id "Quorvel - \\[.*\\]" 2>/dev/null || window_id Quorvel 2>/dev/null || true; }
+# The frame, by its title as written: xdotool matches names regardless of case, and GTK names the
+# windows of menus and tips "quorvel" (a menu made 1 x 1 is nothing a user can do).
+main_window() {
+  local id name plain=
+  for id in $(xdotool search --onlyvisible --name '^Quorvel( - \[.*\])?$' 2>/dev/null); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+    [[ $name == "Quorvel - ["*"]" ]] && echo "$id" && return 0
+    [ "$name" = Quorvel ] && plain=${plain:-$id}
+  done
+  echo "$plain"
+}
 # A floating tool bar is no dialog: only windows with a title other than the main one's count.
 dialogs_open() {
   local id name
