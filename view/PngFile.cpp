@@ -1,5 +1,4 @@
-// A picture as PNG bytes through libpng, and written by the safe replace.
-#include "platform/base/ReplaceFile.h"
+// A picture as PNG bytes through libpng.
 #include "view/SpreadFiles.h"
 
 #include <cstdio>
@@ -61,13 +60,6 @@ std::string PngBytes(const Surface& picture) {
   std::string bytes;
   if (!Encode(bytes, picture)) bytes.clear();
   return bytes;
-}
-
-std::string WritePng(const Surface& picture, const std::filesystem::path& file) {
-  const std::string bytes = PngBytes(picture);
-  return platform::ReplaceFile(file, [&](std::FILE* out) {
-    return !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  });
 }
 
 } // namespace spread

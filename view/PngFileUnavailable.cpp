@@ -1,4 +1,4 @@
-// A build without a PNG codec (the Windows build, until its WIC encoder is written) says so.
+// A build without a PNG codec says so.
 #include "view/SpreadFiles.h"
 
 namespace spread {

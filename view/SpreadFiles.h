@@ -1,6 +1,6 @@
-// Saving a reading: its picture as PNG (libpng on Linux) and its text, each through the safe
-// replace, which refuses what is not a regular file the user may write and leaves a file whole
-// when a write fails.
+// Saving a reading: its picture as PNG (libpng on Linux, WIC on Windows) and its text, each through
+// the safe replace, which refuses what is not a regular file the user may write and leaves a file
+// whole when a write fails.
 #pragma once
 
 #include "platform/gdi/Surface.h"

@@ -280,6 +280,24 @@ bool Win32Host::IsKeyToggled(UINT virtualKey) const {
   return ui_.IsKeyToggled(virtualKey);
 }
 
+void Win32Host::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
+  native::BarRequest request{bar.id, bar.title, static_cast<int>(bar.side), {}};
+  for (const BarControl& control : bar.controls) {
+    request.controls.push_back({static_cast<native::BarControlRequest::Kind>(control.kind),
+                                control.id, control.label, control.text, control.items,
+                                control.selection});
+  }
+  ui_.SetDialogBar(frame.id, request);
+}
+
+void Win32Host::ShowDialogBar(HWND frame, UINT barId, bool show) {
+  ui_.ShowDialogBar(frame.id, barId, show);
+}
+
+std::string Win32Host::GetDialogBarText(HWND frame, int controlId) const {
+  return ui_.DialogBarText(frame.id, controlId);
+}
+
 UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {
   native::MenuPopup made{menu.text, {}};
   for (const Menu::Item& item : menu.items)

@@ -43,12 +43,10 @@ public:
   void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
   void SetStatusText(HWND frame, int pane, std::string_view text) override;
   void ShowBar(HWND frame, bool toolBar, bool show) override;
-  // No dialog bars on this host yet: the frame shows none, its edit lines stay empty, and the
-  // commands that would open one are greyed.
-  void SetDialogBar(HWND, const DialogBarSpec&) override {}
-  void ShowDialogBar(HWND, UINT, bool) override {}
-  std::string GetDialogBarText(HWND, int) const override { return {}; }
-  bool ShowsDialogBars() const override { return false; }
+  void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
+  void ShowDialogBar(HWND frame, UINT barId, bool show) override;
+  std::string GetDialogBarText(HWND frame, int controlId) const override;
+  bool ShowsDialogBars() const override { return true; }
   void ActivateChild(HWND frame, HWND child) override;
   void SetIcon(HWND frame, int iconId) override;
 

@@ -55,8 +55,11 @@ void NativeUi::Impl::LayoutFrame(Peer& frame) {
     GetWindowRect(frame.statusBar, &bar);
     bottom -= bar.bottom - bar.top;
   }
+  RECT area{0, top, client.right, std::max(bottom, top)};
+  PlaceDialogBars(frame, area);
   if (frame.mdiClient)
-    MoveWindow(frame.mdiClient, 0, top, client.right, std::max(bottom - top, 0), TRUE);
+    MoveWindow(frame.mdiClient, area.left, area.top, area.right - area.left, area.bottom - area.top,
+               TRUE);
 }
 
 void NativeUi::Impl::MenuPopupOpened(WindowId frameId, HMENU popup) {

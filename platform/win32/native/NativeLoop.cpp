@@ -34,7 +34,7 @@ bool NativeUi::Impl::PumpOne() {
   }
   // Every key and mouse message passes the framework's pre-translation (and its message maps);
   // what comes through the window procedures (paints, timers, commands) passes it there.
-  if (IsKey(msg.message) || IsMouse(msg.message)) {
+  if ((IsKey(msg.message) && !IsBarEditLine(msg.hwnd)) || IsMouse(msg.message)) {
     if (const WindowId target = TargetOf(msg.hwnd)) {
       Message message{target, msg.message, msg.wParam, msg.lParam};
       if (IsKey(msg.message)) message.lParam = KeyModifiers();
@@ -54,6 +54,7 @@ void NativeUi::Impl::Translate(MSG& msg) {
     if (top && top->kind == Kind::Frame && top->mdiClient &&
         TranslateMDISysAccel(top->mdiClient, &msg))
       return;
+    if (top && top->kind == Kind::Frame && BarKey(msg)) return;
     // Tab and the arrows between a dialog's controls.
     if (top && top->kind == Kind::Dialog && IsDialogMessageA(root, &msg)) return;
   }

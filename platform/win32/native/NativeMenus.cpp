@@ -28,16 +28,22 @@ std::uint32_t NativeUi::TrackPopup(WindowId owner, const MenuPopup& popup, int x
 }
 
 bool NativeUi::SetClipboardText(std::string_view text) {
+  // UTF-16 with Windows' line ends, as other programs paste it.
+  std::wstring wide;
+  for (const wchar_t c : FromUtf8(text)) {
+    if (c == L'\n') wide += L'\r';
+    wide += c;
+  }
   if (!OpenClipboard(nullptr)) return false;
   EmptyClipboard();
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
   bool done = false;
   if (memory) {
-    if (void* bytes = GlobalLock(memory)) {
-      std::memcpy(bytes, text.data(), text.size());
-      static_cast<char*>(bytes)[text.size()] = '\0';
+    if (void* locked = GlobalLock(memory)) {
+      std::memcpy(locked, wide.c_str(), bytes);
       GlobalUnlock(memory);
-      done = SetClipboardData(CF_TEXT, memory) != nullptr;
+      done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     }
     if (!done) GlobalFree(memory);
   }

@@ -18,6 +18,20 @@
 
 namespace platform::win32::native {
 
+// A pane docked on a side of a frame: a plain window holding standard controls, which the
+// accessibility services name from the label before each.
+struct DockedBar {
+  std::uint32_t id = 0;
+  HWND window = nullptr;
+  HWND close = nullptr;
+  int side = 2;
+  bool shown = false;
+  std::vector<BarControlRequest> controls;
+  std::map<int, HWND> controlWindows; // by the framework's control id
+  std::map<int, HWND> labels;
+  std::map<int, HWND> details; // a list's: its chosen entry in full
+};
+
 // A window the framework made, with what the host keeps for it.
 struct Peer {
   Kind kind = Kind::Popup;
@@ -38,6 +52,7 @@ struct Peer {
   HIMAGELIST images = nullptr;
   std::vector<int> statusWidths; // the indicators', after the first pane
   HICON bigIcon = nullptr, smallIcon = nullptr;
+  std::map<std::uint32_t, DockedBar> bars; // by the bar's id
 };
 
 class NativeUi::Impl {
@@ -77,6 +92,14 @@ public:
   static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
   bool PaintFromSurface(HWND hwnd, WindowId id);
   void LayoutFrame(Peer& frame);
+  // The frame's shown panes along their sides of `area`, which keeps what is left.
+  void PlaceDialogBars(Peer& frame, RECT& area);
+  static LRESULT CALLBACK BarProc(HWND, UINT, WPARAM, LPARAM);
+  // A key for a pane's control, which goes to it as in a dialog (Tab, Enter, Escape back to the
+  // spread); Tab in a view with a pane shown takes the keyboard there. True when handled.
+  bool BarKey(MSG& msg);
+  // An edit line of a pane: its keys go to it before the frame's accelerators (Ctrl+V pastes).
+  bool IsBarEditLine(HWND hwnd) const;
   bool FrameNotify(WindowId frame, const NMHDR& header, LRESULT& result);
   void MenuPopupOpened(WindowId frame, HMENU popup);
   void MenuSelected(Peer& frame, unsigned flags, HMENU menu);
@@ -104,6 +127,9 @@ public:
 private:
   NativeUi::Impl& ui_;
 };
+
+std::wstring FromUtf8(std::string_view text);
+std::string ToUtf8(std::wstring_view text);
 
 // A top-down DIB's header for a picture of this size.
 BITMAPINFO TopDownInfo(int width, int height, int bitsPerPixel);

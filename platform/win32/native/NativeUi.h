@@ -95,6 +95,26 @@ struct FileRequest {
   std::string initialName;
 };
 
+// A pane docked on a side of a frame (0 left, 1 top, 2 right, 3 bottom), its controls from the
+// top down: an edit line, a list (an entry's first line shown, the whole entry below it once
+// chosen) or a button, each but the button under its label.
+struct BarControlRequest {
+  enum class Kind { Edit, List, Button };
+  Kind kind = Kind::Edit;
+  int id = 0;
+  std::string label;
+  std::string text;
+  std::vector<std::string> items;
+  int selection = -1;
+};
+
+struct BarRequest {
+  std::uint32_t id = 0;
+  std::string title;
+  int side = 2;
+  std::vector<BarControlRequest> controls;
+};
+
 enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
 
 // A job's pages: asked for one at a time at the printer's size; the picture stays valid until
@@ -104,6 +124,9 @@ struct PrintRequest {
   int pageCount = 1;
   std::function<Picture(int width, int height, int pageNumber)> renderPage;
 };
+
+// The picture as the bytes of a PNG file (three bytes a pixel); empty when it could not be made.
+std::string EncodePng(const Picture& picture);
 
 class NativeUi {
 public:
@@ -139,6 +162,12 @@ public:
   void SetStatusPanes(WindowId frame, const std::vector<std::string>& panes);
   void SetStatusText(WindowId frame, int pane, std::string_view text);
   void ShowBar(WindowId frame, bool toolBar, bool show);
+  // A docked pane: made hidden by the first request for its id, brought up to date by the next
+  // (an edit line keeps what the user typed). Its controls' notices and the user's closing of it
+  // come to the frame as the framework's WM_BARNOTIFY and WM_BARSTATE.
+  void SetDialogBar(WindowId frame, const BarRequest& bar);
+  void ShowDialogBar(WindowId frame, std::uint32_t barId, bool show);
+  std::string DialogBarText(WindowId frame, int controlId) const;
   void ActivateChild(WindowId frame, WindowId child);
   void SetIcon(WindowId frame, int iconId);
 
@@ -162,7 +191,7 @@ public:
   void SetToolTip(WindowId id, std::string_view text); // empty: none
   // A shortcut menu at a screen point ((-1, -1): at the window); the command chosen, or 0.
   std::uint32_t TrackPopup(WindowId owner, const MenuPopup& popup, int x, int y);
-  bool SetClipboardText(std::string_view text); // CF_TEXT
+  bool SetClipboardText(std::string_view text); // UTF-8, as CF_UNICODETEXT
   void SetAccessibleText(WindowId id, std::string_view name, std::string_view description);
 
   class Impl;

@@ -1,0 +1,469 @@
+// The Win32 host's docked panes: a child window of the frame along one side, with a caption that
+// closes it or docks it on another side, holding standard controls (an EDIT, a LISTBOX with the
+// chosen entry in full below it, a BUTTON). The accessibility services name each control from
+// the STATIC label before it.
+#include "platform/win32/native/NativeState.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::win32::native {
+namespace {
+
+constexpr char kBarClass[] = "QuorvelBar";
+// The framework's own messages: a pane's control to its frame, and the pane's own state.
+constexpr UINT kBarNotify = 0x0364;
+constexpr UINT kBarState = 0x0365;
+constexpr int kCloseId = 0x7FF0;
+constexpr int kNoId = 0xFFFF;
+enum Side { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
+
+// Sizes at 96 dots an inch.
+constexpr int kWide = 320, kTall = 220;
+constexpr int kCaption = 22, kGap = 6, kLabel = 16, kLine = 22, kButton = 26, kDetail = 120;
+
+int Px(int size) {
+  static const int dpi = [] {
+    const HDC screen = GetDC(nullptr);
+    const int d = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return d > 0 ? d : 96;
+  }();
+  return MulDiv(size, dpi, 96);
+}
+
+HFONT Font() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+std::string FirstLine(const std::string& item) {
+  return item.substr(0, item.find('\n'));
+}
+
+// Windows' own line ends, which the edit control breaks lines at.
+std::wstring WithReturns(std::string_view text) {
+  std::wstring wide = FromUtf8(text);
+  for (std::size_t at = wide.find(L'\n'); at != std::wstring::npos; at = wide.find(L'\n', at + 2))
+    wide.insert(at, 1, L'\r');
+  return wide;
+}
+
+HWND MakeControl(HWND parent, const wchar_t* cls, std::wstring_view text, DWORD style, int id,
+                 DWORD exStyle = 0) {
+  const HWND made = CreateWindowExW(
+      exStyle, cls, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+  if (made) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  return made;
+}
+
+void RegisterBarClass() {
+  static const bool registered = [] {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = NativeUi::Impl::BarProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kBarClass;
+    return RegisterClassExA(&wc) != 0;
+  }();
+  (void)registered;
+}
+
+void MakeControls(DockedBar& bar) {
+  bar.close = MakeControl(bar.window, L"BUTTON", L"Close", BS_PUSHBUTTON, kCloseId);
+  for (const BarControlRequest& control : bar.controls) {
+    const std::wstring label = FromUtf8(control.label);
+    switch (control.kind) {
+    case BarControlRequest::Kind::Edit:
+      bar.labels[control.id] = MakeControl(bar.window, L"STATIC", label, SS_LEFT, kNoId);
+      bar.controlWindows[control.id] =
+          MakeControl(bar.window, L"EDIT", FromUtf8(control.text), WS_TABSTOP | ES_AUTOHSCROLL,
+                      control.id, WS_EX_CLIENTEDGE);
+      break;
+    case BarControlRequest::Kind::List:
+      bar.labels[control.id] = MakeControl(bar.window, L"STATIC", label, SS_LEFT, kNoId);
+      bar.controlWindows[control.id] =
+          MakeControl(bar.window, L"LISTBOX", L"",
+                      WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                      control.id, WS_EX_CLIENTEDGE);
+      // Read-only and out of the Tab order: a multi-line edit would keep the Tab key.
+      bar.details[control.id] = MakeControl(
+          bar.window, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, kNoId,
+          WS_EX_CLIENTEDGE);
+      break;
+    case BarControlRequest::Kind::Button:
+      bar.controlWindows[control.id] =
+          MakeControl(bar.window, L"BUTTON", label, WS_TABSTOP | BS_PUSHBUTTON, control.id);
+      break;
+    }
+  }
+}
+
+// The controls from the top down, a list taking what the others leave.
+void LayoutBar(const DockedBar& bar) {
+  RECT client{};
+  GetClientRect(bar.window, &client);
+  const int width = std::max<int>(client.right - 2 * Px(kGap), 0);
+  const int closeWidth = Px(48);
+  MoveWindow(bar.close, client.right - closeWidth - Px(2), Px(2), closeWidth, Px(kCaption - 4),
+             TRUE);
+  int fixed = Px(kCaption);
+  for (const BarControlRequest& control : bar.controls) {
+    if (control.kind == BarControlRequest::Kind::Edit) fixed += Px(kLabel + kLine + kGap);
+    if (control.kind == BarControlRequest::Kind::List) fixed += Px(kLabel + 2 * kGap + kDetail);
+    if (control.kind == BarControlRequest::Kind::Button) fixed += Px(kButton + kGap);
+  }
+  const int listHeight = std::max<int>(client.bottom - fixed - Px(kGap), Px(40));
+  int y = Px(kCaption);
+  const int x = Px(kGap);
+  const auto place = [&](HWND hwnd, int height, int below) {
+    MoveWindow(hwnd, x, y, width, height, TRUE);
+    y += height + below;
+  };
+  for (const BarControlRequest& control : bar.controls) {
+    const int id = control.id;
+    switch (control.kind) {
+    case BarControlRequest::Kind::Edit:
+      place(bar.labels.at(id), Px(kLabel), 0);
+      place(bar.controlWindows.at(id), Px(kLine), Px(kGap));
+      break;
+    case BarControlRequest::Kind::List:
+      place(bar.labels.at(id), Px(kLabel), 0);
+      place(bar.controlWindows.at(id), listHeight, Px(kGap));
+      place(bar.details.at(id), Px(kDetail), Px(kGap));
+      break;
+    case BarControlRequest::Kind::Button: {
+      SIZE ideal{};
+      const HWND button = bar.controlWindows.at(id);
+      const int w = SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))
+                        ? std::max<int>(ideal.cx + Px(16), Px(100))
+                        : Px(140);
+      MoveWindow(button, x, y, std::min(w, width), Px(kButton), TRUE);
+      y += Px(kButton + kGap);
+      break;
+    }
+    }
+  }
+}
+
+void ShowDetail(const DockedBar& bar, int listId) {
+  const auto control = std::ranges::find(bar.controls, listId, &BarControlRequest::id);
+  const auto detail = bar.details.find(listId);
+  if (control == bar.controls.end() || detail == bar.details.end()) return;
+  const auto chosen =
+      static_cast<int>(SendMessageW(bar.controlWindows.at(listId), LB_GETCURSEL, 0, 0));
+  const bool known = chosen >= 0 && chosen < static_cast<int>(control->items.size());
+  SetWindowTextW(detail->second,
+                 known ? WithReturns(control->items[static_cast<std::size_t>(chosen)]).c_str()
+                       : L"");
+}
+
+// The lists' entries and chosen entries as the request has them; the edit lines stay as typed.
+void Apply(DockedBar& bar, const std::vector<BarControlRequest>& controls) {
+  const std::vector<BarControlRequest> before = std::exchange(bar.controls, controls);
+  for (const BarControlRequest& control : bar.controls) {
+    if (control.kind != BarControlRequest::Kind::List) continue;
+    const HWND list = bar.controlWindows.at(control.id);
+    const auto old = std::ranges::find(before, control.id, &BarControlRequest::id);
+    if (old == before.end() || old->items != control.items ||
+        SendMessageW(list, LB_GETCOUNT, 0, 0) != static_cast<LRESULT>(control.items.size())) {
+      SendMessageW(list, LB_RESETCONTENT, 0, 0);
+      const HDC dc = GetDC(list);
+      const HGDIOBJ font = SelectObject(dc, Font());
+      int widest = 0;
+      for (const std::string& item : control.items) {
+        const std::wstring line = FromUtf8(FirstLine(item));
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+      }
+      SelectObject(dc, font);
+      ReleaseDC(list, dc);
+      SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + Px(8)), 0);
+    }
+    if (SendMessageW(list, LB_GETCURSEL, 0, 0) != control.selection)
+      SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(control.selection), 0);
+    ShowDetail(bar, control.id);
+  }
+}
+
+// The frame's peer and its pane whose window this is.
+std::pair<Peer*, DockedBar*> BarOf(NativeUi::Impl& ui, HWND window) {
+  Peer* frame = ui.Find(ui.IdOf(GetParent(window)));
+  if (!frame) return {nullptr, nullptr};
+  for (auto& [id, bar] : frame->bars) {
+    if (bar.window == window) return {frame, &bar};
+  }
+  return {frame, nullptr};
+}
+
+void FocusSpread(const Peer& frame) {
+  if (!frame.mdiClient) return;
+  const auto child = reinterpret_cast<HWND>(SendMessageA(frame.mdiClient, WM_MDIGETACTIVE, 0, 0));
+  SetFocus(child ? child : frame.hwnd);
+}
+
+void Report(NativeUi::Impl& ui, Peer& frame, const DockedBar& bar) {
+  ui.Deliver(ui.IdOf(frame.hwnd), kBarState, bar.id,
+             (bar.shown ? 1 : 0) | (static_cast<LPARAM>(bar.side) << 1));
+}
+
+void Close(NativeUi::Impl& ui, Peer& frame, DockedBar& bar) {
+  const bool hadKeyboard = IsChild(bar.window, GetFocus());
+  bar.shown = false;
+  ShowWindow(bar.window, SW_HIDE);
+  ui.LayoutFrame(frame);
+  if (hadKeyboard) FocusSpread(frame);
+  Report(ui, frame, bar);
+}
+
+// A right click on the caption: the sides it may dock on.
+void OfferSides(NativeUi::Impl& ui, Peer& frame, DockedBar& bar, POINT screen) {
+  const HMENU menu = CreatePopupMenu();
+  const char* names[] = {"Dock on the left", "Dock at the top", "Dock on the right",
+                         "Dock at the bottom"};
+  for (int side = kLeft; side <= kBottom; ++side)
+    AppendMenuA(menu, MF_STRING | (side == bar.side ? MF_CHECKED : 0), side + 1, names[side]);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kCloseId, "Close");
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x,
+                                    screen.y, 0, bar.window, nullptr);
+  DestroyMenu(menu);
+  if (chosen == kCloseId) {
+    Close(ui, frame, bar);
+  } else if (chosen >= 1 && chosen - 1 != bar.side) {
+    bar.side = chosen - 1;
+    ui.LayoutFrame(frame);
+    Report(ui, frame, bar);
+  }
+}
+
+void PaintCaption(HWND hwnd) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd, &ps);
+  RECT caption{};
+  GetClientRect(hwnd, &caption);
+  caption.bottom = Px(kCaption);
+  FillRect(dc, &caption, GetSysColorBrush(COLOR_INACTIVECAPTION));
+  wchar_t title[128]{};
+  GetWindowTextW(hwnd, title, 128);
+  const HGDIOBJ font = SelectObject(dc, Font());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_INACTIVECAPTIONTEXT));
+  caption.left += Px(kGap);
+  DrawTextW(dc, title, -1, &caption, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  SelectObject(dc, font);
+  EndPaint(hwnd, &ps);
+}
+
+} // namespace
+
+LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Impl& ui = TheImpl();
+  switch (message) {
+  case WM_SIZE: {
+    const auto [frame, bar] = BarOf(ui, hwnd);
+    if (bar) LayoutBar(*bar);
+    return 0;
+  }
+  case WM_PAINT:
+    PaintCaption(hwnd);
+    return 0;
+  case WM_CONTEXTMENU: {
+    const auto [frame, bar] = BarOf(ui, hwnd);
+    POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (!bar || reinterpret_cast<HWND>(wParam) != hwnd) break;
+    if (lParam == -1) {
+      at = {0, 0};
+      ClientToScreen(hwnd, &at);
+    }
+    OfferSides(ui, *frame, *bar, at);
+    return 0;
+  }
+  case WM_COMMAND: {
+    const auto [frame, bar] = BarOf(ui, hwnd);
+    if (!bar) return 0;
+    const int control = LOWORD(wParam);
+    UINT code = HIWORD(wParam);
+    const auto from = reinterpret_cast<HWND>(lParam);
+    if (from && from == bar->close) {
+      Close(ui, *frame, *bar);
+      return 0;
+    }
+    if (!from && control == IDCANCEL) {
+      FocusSpread(*frame);
+      return 0;
+    }
+    HWND window = from;
+    int id = control;
+    if (!from && control == IDOK) {
+      // Enter on a list chooses its entry, as a double click does.
+      window = GetFocus();
+      id = GetDlgCtrlID(window);
+      code = LBN_DBLCLK;
+    }
+    const auto it = std::ranges::find(bar->controls, id, &BarControlRequest::id);
+    if (it == bar->controls.end() || bar->controlWindows.at(id) != window) return 0;
+    int index = -1;
+    switch (it->kind) {
+    case BarControlRequest::Kind::List:
+      if (code != LBN_SELCHANGE && code != LBN_DBLCLK) return 0;
+      index = static_cast<int>(SendMessageW(window, LB_GETCURSEL, 0, 0));
+      if (index < 0) return 0;
+      ShowDetail(*bar, id);
+      break;
+    case BarControlRequest::Kind::Edit:
+      if (code != EN_CHANGE) return 0;
+      break;
+    case BarControlRequest::Kind::Button:
+      if (code != BN_CLICKED) return 0;
+      break;
+    }
+    ui.Deliver(ui.IdOf(frame->hwnd), kBarNotify,
+               static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(code) << 16), index);
+    return 0;
+  }
+  default:
+    break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void NativeUi::Impl::PlaceDialogBars(Peer& frame, RECT& area) {
+  for (auto& [id, bar] : frame.bars) {
+    if (!bar.shown) continue;
+    const int wide = std::min<int>(Px(kWide), (area.right - area.left) / 2);
+    const int tall = std::min<int>(Px(kTall), (area.bottom - area.top) / 2);
+    RECT at = area;
+    switch (bar.side) {
+    case kLeft:
+      at.right = area.left + wide;
+      area.left = at.right;
+      break;
+    case kTop:
+      at.bottom = area.top + tall;
+      area.top = at.bottom;
+      break;
+    case kBottom:
+      at.top = area.bottom - tall;
+      area.bottom = at.top;
+      break;
+    default:
+      at.left = area.right - wide;
+      area.right = at.left;
+      break;
+    }
+    MoveWindow(bar.window, at.left, at.top, at.right - at.left, at.bottom - at.top, TRUE);
+  }
+}
+
+bool NativeUi::Impl::IsBarEditLine(HWND hwnd) const {
+  const HWND parent = hwnd ? GetParent(hwnd) : nullptr;
+  if (!parent) return false;
+  const Peer* frame = Find(IdOf(GetParent(parent)));
+  if (!frame) return false;
+  return std::ranges::any_of(frame->bars, [&](const auto& entry) {
+    const DockedBar& bar = entry.second;
+    if (bar.window != parent) return false;
+    const auto it = std::ranges::find(bar.controls, GetDlgCtrlID(hwnd), &BarControlRequest::id);
+    return it != bar.controls.end() && it->kind == BarControlRequest::Kind::Edit;
+  });
+}
+
+bool NativeUi::Impl::BarKey(MSG& msg) {
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
+  for (auto& [id, peer] : peers) {
+    if (peer.kind != Kind::Frame) continue;
+    for (auto& [barId, bar] : peer.bars) {
+      if (!bar.shown || !IsChild(bar.window, msg.hwnd)) continue;
+      if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+        FocusSpread(peer);
+        return true;
+      }
+      return IsDialogMessageA(bar.window, &msg);
+    }
+  }
+  // Tab in the spread: into the pane beside it.
+  const Peer* view = Find(IdOf(msg.hwnd));
+  if (!view || view->kind != Kind::View || msg.message != WM_KEYDOWN || msg.wParam != VK_TAB ||
+      (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+    return false;
+  Peer* frame = FrameOf(IdOf(msg.hwnd));
+  if (!frame) return false;
+  const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  for (auto& [barId, bar] : frame->bars) {
+    if (!bar.shown) continue;
+    if (const HWND first = GetNextDlgTabItem(bar.window, nullptr, backwards)) {
+      SetFocus(first);
+      return true;
+    }
+  }
+  return false;
+}
+
+void NativeUi::SetDialogBar(WindowId frameId, const BarRequest& request) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.FrameOf(frameId);
+  if (!frame) return;
+  auto [it, made] = frame->bars.try_emplace(request.id);
+  DockedBar& bar = it->second;
+  if (made) {
+    RegisterBarClass();
+    bar.id = request.id;
+    bar.side = request.side;
+    bar.controls = request.controls;
+    bar.window = CreateWindowExA(WS_EX_CONTROLPARENT, kBarClass, request.title.c_str(),
+                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                 frame->hwnd, nullptr, ui.instance, nullptr);
+    if (!bar.window) {
+      frame->bars.erase(it);
+      return;
+    }
+    MakeControls(bar);
+    bar.controls.clear(); // so that Apply fills every list
+  }
+  SetWindowTextW(bar.window, FromUtf8(request.title).c_str());
+  Apply(bar, request.controls);
+  if (bar.side != request.side) {
+    bar.side = request.side;
+    if (bar.shown) ui.LayoutFrame(*frame);
+  }
+  LayoutBar(bar);
+}
+
+void NativeUi::ShowDialogBar(WindowId frameId, std::uint32_t barId, bool show) {
+  Impl& ui = *impl_;
+  Peer* frame = ui.FrameOf(frameId);
+  if (!frame) return;
+  const auto it = frame->bars.find(barId);
+  if (it == frame->bars.end() || it->second.shown == show) return;
+  DockedBar& bar = it->second;
+  if (!show && IsChild(bar.window, GetFocus())) FocusSpread(*frame);
+  bar.shown = show;
+  ShowWindow(bar.window, show ? SW_SHOWNA : SW_HIDE);
+  ui.LayoutFrame(*frame);
+}
+
+std::string NativeUi::DialogBarText(WindowId frameId, int controlId) const {
+  const Impl& ui = *impl_;
+  const Peer* frame = nullptr;
+  for (HWND hwnd = ui.Handle(frameId); hwnd && !frame; hwnd = GetParent(hwnd)) {
+    const Peer* peer = ui.Find(ui.IdOf(hwnd));
+    if (peer && peer->kind == Kind::Frame) frame = peer;
+  }
+  if (!frame) return {};
+  for (const auto& [id, bar] : frame->bars) {
+    const auto it = bar.controlWindows.find(controlId);
+    if (it == bar.controlWindows.end()) continue;
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(it->second)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(it->second, text.data(), static_cast<int>(text.size()))));
+    return ToUtf8(text);
+  }
+  return {};
+}
+
+} // namespace platform::win32::native
