@@ -110,6 +110,17 @@ wait_window() {
   wait_for "window \"$1\" to be drawn" window_drawn "$1"
 }
 
+# click_control WINDOW X Y W H TEMPLATE_CX: the middle of a control given in dialog units, the
+# units measured from the dialog's client width against its template's.
+click_control() {
+  local id width
+  id=$(window_id "$1")
+  width=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {split($2, s, "x"); print s[1]}')
+  local x=$(((($2 * 2 + $4) * width) / (2 * $6)))
+  local y=$(((($3 * 2 + $5) * width) / (2 * $6)))
+  xdotool mousemove --window "$id" "$x" "$y" click 1
+}
+
 # popup_at: "X Y", on the screen, of the program's popup that shows (a tool tip or an open menu:
 # GTK's untitled windows named after the program); fails when none does.
 popup_at() {

@@ -80,18 +80,8 @@ shortcut 8 # Actual size is greyed at 100%: Show reading pane is the eighth
 wait_for "the reading pane's entries" accessible entries quorvel Positions
 accessible entries quorvel Positions >"$E2E_WORK/entries"
 [ "$(wc -l <"$E2E_WORK/entries")" = 10 ] || fail "the pane lists: $(cat "$E2E_WORK/entries")"
-/usr/bin/python3 - "$journal" "$E2E_WORK/entries" <<'PY' || fail "the pane is not the journal's reading"
-import json, sys
-reading = json.loads(open(sys.argv[1]).read().splitlines()[-1])
-entries = [line.split("\t", 1)[1] for line in open(sys.argv[2]).read().splitlines()]
-texts = ["This card covers the subject", "This card crosses the subject", "This card crowns",
-         "This card is beneath", "This card is behind", "This card is before",
-         "This card signifies himself", "This card signifies his house",
-         "This card signifies his hopes", "This card represents what will come"]
-for n, (entry, card) in enumerate(zip(entries, reading["cards"]), 1):
-    name = card["card"] + (", reversed." if card["reversed"] else ".")
-    assert entry.startswith(f"{n}. {name} {texts[n - 1]}"), (n, entry, name)
-PY
+/usr/bin/python3 "$E2E_DIR/reading_check.py" entries "$journal" "$E2E_WORK/entries" ||
+  fail "the pane is not the journal's reading"
 
 # Position 5 chosen with the mouse: its card comes to the subject card's place at home, ringed.
 # The spread's canvas is narrower beside the pane. An entry's box is as wide as its text.
@@ -109,16 +99,8 @@ wait_for "the ring round position 5" ring_at
 shortcut 1
 wait_for "the clipboard" /usr/bin/python3 "$E2E_DIR/clipboard.py"
 /usr/bin/python3 "$E2E_DIR/clipboard.py" >"$E2E_WORK/copied"
-/usr/bin/python3 - "$journal" "$E2E_WORK/copied" <<'PY' || fail "the clipboard holds: $(head -c 300 "$E2E_WORK/copied")"
-import json, sys
-reading = json.loads(open(sys.argv[1]).read().splitlines()[-1])
-copied = open(sys.argv[2]).read()
-assert copied.startswith("Reading of " + reading["time"] + "\n"), copied[:80]
-assert "\nSubject: " + reading["subject"] + "\n" in copied
-for n, card in enumerate(reading["cards"], 1):
-    name = card["card"] + (", reversed." if card["reversed"] else ".")
-    assert f"\n\n{n}. " in copied and "\n" + name + "\n" in copied, (n, name)
-PY
+/usr/bin/python3 "$E2E_DIR/reading_check.py" copied "$journal" "$E2E_WORK/copied" ||
+  fail "the clipboard holds: $(head -c 300 "$E2E_WORK/copied")"
 
 # Save reading as picture: the same bytes as quorvel-cli's picture of the latest reading.
 shortcut 2

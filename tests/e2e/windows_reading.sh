@@ -13,17 +13,6 @@ wait_window "Quorvel - \[Quorve1\]"
 screenshot "$E2E_WORK/started.png"
 E2E_TIMEOUT=20
 
-# click_control WINDOW X Y W H TEMPLATE_CX: the middle of a control given in dialog units, the
-# units measured from the dialog's client width against its template's.
-click_control() {
-  local id width
-  id=$(window_id "$1")
-  width=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {split($2, s, "x"); print s[1]}')
-  local x=$(((($2 * 2 + $4) * width) / (2 * $6)))
-  local y=$(((($3 * 2 + $5) * width) / (2 * $6)))
-  xdotool mousemove --window "$id" "$x" "$y" click 1
-}
-
 frame=$(window_id "Quorvel - \[Quorve1\]")
 # The prefix is shared with the other tests: the journal's lines are counted before and after.
 roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | head -1)
