@@ -72,7 +72,6 @@ void RegisterBarClass() {
 }
 
 void MakeControls(DockedBar& bar) {
-  bar.close = MakeControl(bar.window, L"BUTTON", L"Close", BS_PUSHBUTTON, kCloseId);
   for (const BarControlRequest& control : bar.controls) {
     const std::wstring label = FromUtf8(control.label);
     switch (control.kind) {
@@ -99,6 +98,8 @@ void MakeControls(DockedBar& bar) {
       break;
     }
   }
+  // Last in the Tab order, so that the keyboard comes to the pane's own controls first.
+  bar.close = MakeControl(bar.window, L"BUTTON", L"Close", WS_TABSTOP | BS_PUSHBUTTON, kCloseId);
 }
 
 // The controls from the top down, a list taking what the others leave.
