@@ -121,6 +121,32 @@ click_control() {
   xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
+# start_windows_program: the Windows build (QUORVEL) under wine (WINE) and a window manager, up
+# to its main frame drawn; the time allowed stays long for what wine starts on a new prefix.
+start_windows_program() {
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  E2E_TIMEOUT=60
+  start_xvfb
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
+  local exe=$QUORVEL
+  QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
+  start_program "$exe"
+  wait_window "Quorvel - \[Quorve1\]"
+}
+
+# windows_choose_subject: in the Windows build's subject dialogs, the Page of Cups by the mouse,
+# up to the shuffling box.
+windows_choose_subject() {
+  click_control "CHOOSE SUBJECT CARD" 134 26 49 10 374 # cups
+  key Return
+  wait_window "CHOOSE SUBJECT"
+  click_control "CHOOSE SUBJECT" 21 9 33 10 266 # Page
+  key Return
+  wait_window "Shuffling..."
+}
+
 # popup_at: "X Y", on the screen, of the program's popup that shows (a tool tip or an open menu:
 # GTK's untitled windows named after the program); fails when none does.
 popup_at() {

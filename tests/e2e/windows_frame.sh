@@ -3,16 +3,7 @@
 # every size, the title as the spread windows come and go, and a maximised spread window closed
 # from its own system menu and its button in the menu bar, the program running on.
 source "$(dirname "$0")/e2e-lib.sh"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-E2E_TIMEOUT=60 # wine starts its own services on the first run of a prefix
-start_xvfb
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
-exe=$QUORVEL
-QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
-start_program "$exe"
-wait_window "Quorvel - \[Quorve1\]"
+start_windows_program
 E2E_TIMEOUT=20
 frame=$(window_id "Quorvel - \[Quorve1\]")
 

@@ -31,12 +31,7 @@ key Return
 wait_window "Quorvel" # "You must pick one to continue!"
 key Return
 wait_for "the refusal to close" window_gone "Quorvel"
-click_control "CHOOSE SUBJECT CARD" 134 26 49 10 374 # cups
-key Return
-wait_window "CHOOSE SUBJECT"
-click_control "CHOOSE SUBJECT" 21 9 33 10 266 # Page
-key Return
-wait_window "Shuffling..."
+windows_choose_subject
 screenshot "$E2E_WORK/shuffling.png"
 key Return
 close_interpretations

@@ -6,16 +6,7 @@
 # Actual size gives the spread back to the pixel; the pane's Close button closes it and the
 # profile keeps it closed. OUT, if set, is the folder for a picture of the pane.
 source "$(dirname "$0")/e2e-lib.sh"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-E2E_TIMEOUT=60 # wine starts its own services on the first run of a prefix
-start_xvfb
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
-exe=$QUORVEL
-QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
-start_program "$exe"
-wait_window "Quorvel - \[Quorve1\]"
+start_windows_program
 wait_for "the splash to close" splash_gone
 E2E_TIMEOUT=20
 frame=$(window_id "Quorvel - \[Quorve1\]")
@@ -29,12 +20,7 @@ kept=$(lines)
 
 key alt+s d
 wait_window "CHOOSE SUBJECT CARD"
-click_control "CHOOSE SUBJECT CARD" 134 26 49 10 374 # cups
-key Return
-wait_window "CHOOSE SUBJECT"
-click_control "CHOOSE SUBJECT" 21 9 33 10 266 # Page
-key Return
-wait_window "Shuffling..."
+windows_choose_subject
 key Return
 close_interpretations
 wait_for "the reading in the journal" bash -c "[ \$(wc -l <'$journal') -eq $((kept + 1)) ]"
