@@ -280,12 +280,21 @@ bool Win32Host::IsKeyToggled(UINT virtualKey) const {
   return ui_.IsKeyToggled(virtualKey);
 }
 
+// The two kinds of a bar's control in the same order.
+static_assert(static_cast<int>(BarControl::Kind::Picture) ==
+              static_cast<int>(native::BarControlRequest::Kind::Picture));
+
 void Win32Host::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
   native::BarRequest request{bar.id, bar.title, static_cast<int>(bar.side), {}};
   for (const BarControl& control : bar.controls) {
-    request.controls.push_back({static_cast<native::BarControlRequest::Kind>(control.kind),
-                                control.id, control.label, control.text, control.items,
-                                control.selection});
+    native::BarControlRequest& made = request.controls.emplace_back(
+        static_cast<native::BarControlRequest::Kind>(control.kind), control.id, control.label,
+        control.text, control.items, control.selection);
+    if (control.picture) {
+      made.pictureWidth = control.picture->width;
+      made.pictureHeight = control.picture->height;
+      made.pixels.assign(control.picture->pixels.begin(), control.picture->pixels.end());
+    }
   }
   ui_.SetDialogBar(frame.id, request);
 }

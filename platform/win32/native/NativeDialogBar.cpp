@@ -11,6 +11,7 @@ namespace platform::win32::native {
 namespace {
 
 constexpr char kBarClass[] = "QuorvelBar";
+constexpr char kPictureClass[] = "QuorvelBarPicture";
 // The framework's own messages: a pane's control to its frame, and the pane's own state.
 constexpr UINT kBarNotify = 0x0364;
 constexpr UINT kBarState = 0x0365;
@@ -57,6 +58,26 @@ HWND MakeControl(HWND parent, const wchar_t* cls, std::wstring_view text, DWORD 
   return made;
 }
 
+// The pane and the control of a picture's window.
+const BarControlRequest* PictureOf(HWND hwnd);
+
+// A picture control: the picture at its size at the top left, the pane's face around it.
+LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcA(hwnd, message, wParam, lParam);
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd, &ps);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  const BarControlRequest* control = PictureOf(hwnd);
+  if (control && !control->pixels.empty()) {
+    const Picture picture{control->pictureWidth, control->pictureHeight, control->pixels.data()};
+    ShowPicture(dc, 0, 0, picture.width, picture.height, picture);
+  }
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
 void RegisterBarClass() {
   static const bool registered = [] {
     WNDCLASSEXA wc{};
@@ -66,7 +87,10 @@ void RegisterBarClass() {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kBarClass;
-    return RegisterClassExA(&wc) != 0;
+    const bool bar = RegisterClassExA(&wc) != 0;
+    wc.lpfnWndProc = PictureProc;
+    wc.lpszClassName = kPictureClass;
+    return bar && RegisterClassExA(&wc) != 0;
   }();
   (void)registered;
 }
@@ -96,6 +120,13 @@ void MakeControls(DockedBar& bar) {
       bar.controlWindows[control.id] =
           MakeControl(bar.window, L"BUTTON", label, WS_TABSTOP | BS_PUSHBUTTON, control.id);
       break;
+    case BarControlRequest::Kind::Picture:
+      bar.labels[control.id] = MakeControl(bar.window, L"STATIC", label, SS_LEFT, kNoId);
+      bar.controlWindows[control.id] =
+          CreateWindowExA(0, kPictureClass, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, bar.window,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                          GetModuleHandleA(nullptr), nullptr);
+      break;
     }
   }
   // Last in the Tab order, so that the keyboard comes to the pane's own controls first.
@@ -111,12 +142,18 @@ void LayoutBar(const DockedBar& bar) {
   MoveWindow(bar.close, client.right - closeWidth - Px(2), Px(2), closeWidth, Px(kCaption - 4),
              TRUE);
   int fixed = Px(kCaption);
+  int lists = 0;
   for (const BarControlRequest& control : bar.controls) {
     if (control.kind == BarControlRequest::Kind::Edit) fixed += Px(kLabel + kLine + kGap);
     if (control.kind == BarControlRequest::Kind::List) fixed += Px(kLabel + 2 * kGap + kDetail);
     if (control.kind == BarControlRequest::Kind::Button) fixed += Px(kButton + kGap);
+    if (control.kind == BarControlRequest::Kind::Picture)
+      fixed += Px(kLabel + kGap) + control.pictureHeight;
+    lists += control.kind == BarControlRequest::Kind::List ? 1 : 0;
   }
-  const int listHeight = std::max<int>(client.bottom - fixed - Px(kGap), Px(40));
+  // The lists share what is left.
+  const int listHeight =
+      std::max<int>((client.bottom - fixed - Px(kGap)) / std::max(lists, 1), Px(40));
   int y = Px(kCaption);
   const int x = Px(kGap);
   const auto place = [&](HWND hwnd, int height, int below) {
@@ -145,6 +182,10 @@ void LayoutBar(const DockedBar& bar) {
       y += Px(kButton + kGap);
       break;
     }
+    case BarControlRequest::Kind::Picture:
+      place(bar.labels.at(id), Px(kLabel), 0);
+      place(bar.controlWindows.at(id), control.pictureHeight, Px(kGap));
+      break;
     }
   }
 }
@@ -165,6 +206,8 @@ void ShowDetail(const DockedBar& bar, int listId) {
 void Apply(DockedBar& bar, const std::vector<BarControlRequest>& controls) {
   const std::vector<BarControlRequest> before = std::exchange(bar.controls, controls);
   for (const BarControlRequest& control : bar.controls) {
+    if (control.kind == BarControlRequest::Kind::Picture)
+      InvalidateRect(bar.controlWindows.at(control.id), nullptr, FALSE);
     if (control.kind != BarControlRequest::Kind::List) continue;
     const HWND list = bar.controlWindows.at(control.id);
     const auto old = std::ranges::find(before, control.id, &BarControlRequest::id);
@@ -199,6 +242,13 @@ std::pair<Peer*, DockedBar*> BarOf(NativeUi::Impl& ui, HWND window) {
     if (bar.window == window) return {frame, &bar};
   }
   return {frame, nullptr};
+}
+
+const BarControlRequest* PictureOf(HWND hwnd) {
+  const auto [frame, bar] = BarOf(TheImpl(), GetParent(hwnd));
+  if (!bar) return nullptr;
+  const auto it = std::ranges::find(bar->controls, GetDlgCtrlID(hwnd), &BarControlRequest::id);
+  return it == bar->controls.end() ? nullptr : &*it;
 }
 
 void FocusSpread(const Peer& frame) {
@@ -322,6 +372,8 @@ LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam,
     case BarControlRequest::Kind::Button:
       if (code != BN_CLICKED) return 0;
       break;
+    case BarControlRequest::Kind::Picture:
+      return 0; // it tells nothing
     }
     ui.Deliver(ui.IdOf(frame->hwnd), kBarNotify,
                static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(code) << 16), index);

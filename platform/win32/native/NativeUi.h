@@ -97,15 +97,17 @@ struct FileRequest {
 
 // A pane docked on a side of a frame (0 left, 1 top, 2 right, 3 bottom), its controls from the
 // top down: an edit line, a list (an entry's first line shown, the whole entry below it once
-// chosen) or a button, each but the button under its label.
+// chosen), a button or a picture at its size, each but the button under its label.
 struct BarControlRequest {
-  enum class Kind { Edit, List, Button };
+  enum class Kind { Edit, List, Button, Picture };
   Kind kind = Kind::Edit;
   int id = 0;
   std::string label;
   std::string text;
   std::vector<std::string> items;
   int selection = -1;
+  int pictureWidth = 0, pictureHeight = 0;
+  std::vector<std::uint32_t> pixels; // 0x00RRGGBB, top row first
 };
 
 struct BarRequest {
