@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
-# The monkey stays out until it holds on CI's two cores under the sanitizer's slowness: there it
-# meets a GTK warning of a notebook tab drawn at a negative size. It still runs unsanitized, in
-# scripts/ci/monkey.sh.
+# The monkey stays out until it holds on two cores under the sanitizer's slowness: there (seeds 11
+# and 33 pinned with taskset -c 0,1) an interpretation box now and then hears none of the keys the
+# clean-up sends it, which the X server hands to no window of the program. It still runs
+# unsanitized, in scripts/ci/monkey.sh.
 ctest --preset asan -E '^e2e_monkey$'
