@@ -125,6 +125,10 @@ inline constexpr int SW_SHOW = 5;
 // Why WM_SHOWWINDOW comes when the window did not ask: covered by another, or uncovered again.
 inline constexpr LPARAM SW_OTHERZOOM = 2;
 inline constexpr LPARAM SW_OTHERUNZOOM = 4;
+// WM_SIZE's wParam: the state the window is in after the change.
+inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // Dialog results and message-box types.
 inline constexpr int IDOK = 1;

@@ -22,6 +22,11 @@ LPARAM SizeParam(CSize size) {
   return static_cast<LPARAM>((size.cx & 0xFFFF) | ((size.cy & 0xFFFF) << 16));
 }
 
+// WM_SIZE's wParam: the state the window is in.
+WPARAM SizeType(const HeadlessWindow& w) {
+  return w.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
 bool FillsParent(const HeadlessWindow& w) {
   return w.kind() == WindowKind::View || w.kind() == WindowKind::MDIChild;
 }
@@ -137,6 +142,14 @@ void HeadlessHost::ShowWindow(HWND hwnd, int showCommand) {
   }
 }
 
+void HeadlessHost::Maximise(HWND hwnd, bool maximised) {
+  HeadlessWindow* w = FindOrFail(hwnd, "Maximise");
+  if (!w || !AcceptsInput(hwnd)) return;
+  w->maximized = maximised;
+  Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(GetClientSize(hwnd)));
+  RunPending();
+}
+
 void HeadlessHost::MoveWindow(HWND hwnd, const CRect& rect) {
   HeadlessWindow* w = FindOrFail(hwnd, "MoveWindow");
   if (!w) return;
@@ -159,7 +172,7 @@ void HeadlessHost::Resize(HWND hwnd, CSize size) {
       Resize(child, inside);
     }
   }
-  Deliver(hwnd, WM_SIZE, 0, SizeParam(inside));
+  Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(inside));
 }
 
 void HeadlessHost::SetClientSize(HWND hwnd, CSize size) {
@@ -262,7 +275,8 @@ void HeadlessHost::DrainMessages() {
     if (!pendingSizes_.empty()) {
       const HWND hwnd = pendingSizes_.front();
       pendingSizes_.pop_front();
-      if (Exists(hwnd)) Deliver(hwnd, WM_SIZE, 0, SizeParam(GetClientSize(hwnd)));
+      if (const HeadlessWindow* w = Find(hwnd))
+        Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(GetClientSize(hwnd)));
       continue;
     }
     const HWND hwnd = pendingPaints_.front();

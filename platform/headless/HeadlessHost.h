@@ -76,6 +76,9 @@ public:
   // Resizes the client area (the window follows) and delivers WM_SIZE; views and document
   // windows inside it follow first.
   void SetClientSize(HWND hwnd, CSize size);
+  // The window's own Maximize or Restore button: its state changes and WM_SIZE tells it (the
+  // size stays, as a document window fills the frame's area either way).
+  void Maximise(HWND hwnd, bool maximised);
   void SetWorkArea(const CRect& area) { workArea_ = area; }
   // The room a shown scroll bar takes from the client area (0 x 0: none, the default).
   void SetScrollBarSize(CSize size) { scrollBarSize_ = size; }

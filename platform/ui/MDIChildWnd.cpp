@@ -11,6 +11,7 @@
 const platform::MessageMap* CMDIChildWnd::GetThisMessageMap() {
   static constexpr std::array kEntries = {
       ON_WM_DESTROY<&CMDIChildWnd::OnDestroy>(),
+      ON_WM_SIZE<&CMDIChildWnd::OnSize>(),
       ON_MESSAGE<&CMDIChildWnd::OnSysCommand>(WM_SYSCOMMAND),
   };
   static const platform::MessageMap map{CFrameWnd::GetThisMessageMap(), kEntries};
@@ -80,6 +81,16 @@ void CMDIChildWnd::OnUpdateFrameMenu() {
 
 void CMDIChildWnd::OnDestroy() {
   if (CMDIFrameWnd* frame = GetMDIFrame()) frame->RemoveMDIChild(this);
+}
+
+void CMDIChildWnd::OnSize(UINT type, int, int) {
+  // Until it is shown, the style's request stands: a hidden child's size says nothing of it.
+  if (!IsWindowVisible() || type == SIZE_MINIMIZED) return;
+  const bool maximized = type == SIZE_MAXIMIZED;
+  if (maximized == maximized_) return;
+  maximized_ = maximized;
+  if (CMDIFrameWnd* frame = GetMDIFrame(); frame && frame->MDIGetActive() == this)
+    frame->OnUpdateFrameTitle(TRUE);
 }
 
 LRESULT CMDIChildWnd::OnSysCommand(WPARAM command, LPARAM) {

@@ -20,7 +20,7 @@ public:
   void ActivateFrame(int nCmdShow = -1) override;
   void OnUpdateFrameTitle(BOOL addToTitle) override;
   void OnUpdateFrameMenu() override;
-  // Whether the child shows maximised (as its style asked).
+  // Whether the child shows maximised: as its style asked, then as the host last told.
   bool IsMaximized() const { return maximized_; }
 
 protected:
@@ -31,6 +31,8 @@ protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void PreCreatePeer(platform::WindowSpec& request) const override;
   void OnDestroy();
+  // Restored or maximised by the user: the main frame's caption follows.
+  void OnSize(UINT type, int cx, int cy);
   // The child's system commands: closing goes the way of the close box, WM_CLOSE.
   LRESULT OnSysCommand(WPARAM command, LPARAM);
 

@@ -19,7 +19,7 @@ ChildWindow::ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString&
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     const wxSize client = GetClientSize();
     const LPARAM size = (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16);
-    if (activated_) AfxPumpMessage(MSG{hwnd_, WM_SIZE, 2, size});
+    if (activated_) AfxPumpMessage(MSG{hwnd_, WM_SIZE, SIZE_MAXIMIZED, size});
     e.Skip(); // wx fits the view into the page
   });
   Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {

@@ -59,7 +59,8 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     const wxSize client = GetClientSize();
-    Pump(WM_SIZE, IsMaximized() ? 2 : 0, (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16));
+    Pump(WM_SIZE, IsMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED,
+         (client.x & 0xFFFF) | ((client.y & 0xFFFF) << 16));
     e.Skip(); // wx lays out the bars and the children's area
   });
   // Menus and tool buttons alike.

@@ -1,7 +1,8 @@
 # The Windows build's main frame under wine and a window manager: the tool bar on the button
 # face with GO greyed when it can't be used, the status bar's indicators at the right edge at
-# every size, the title as the spread windows come and go, and a maximised spread window closed
-# from its own system menu and its button in the menu bar, the program running on.
+# every size, the title as the spread windows come and go, are restored and maximised again, and
+# a maximised spread window closed from its own system menu and its button in the menu bar, the
+# program running on.
 source "$(dirname "$0")/e2e-lib.sh"
 start_windows_program
 E2E_TIMEOUT=20
@@ -110,6 +111,14 @@ title_is "Quorvel - \[Quorve4\]"
 xdotool mousemove --window "$frame" $(($(size | cut -dx -f1) - 9)) 9 click 1
 title_is "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended at the child's close button"
+# Restored from its button in the menu bar, the child's name shows without brackets; the MDI
+# area maximises it again as the maximised window over it closes, and the brackets come back.
+xdotool mousemove --window "$frame" $(($(size | cut -dx -f1) - 24)) 9 click 1
+title_is "Quorvel - Quorve2"
+key ctrl+n
+title_is "Quorvel - \[Quorve5\]"
+key ctrl+F4
+title_is "Quorvel - \[Quorve2\]"
 
 # No spread window: GO can't be used and is drawn greyed.
 key ctrl+F4

@@ -49,6 +49,32 @@ TEST_F(ShellTest, MenuBarIsTheActiveChildsTemplateMenuAndTheFramesWithoutOne) {
   });
 }
 
+// The caption brackets the active child's name only while that child is maximised, whoever
+// changed its state last.
+TEST_F(ShellTest, TheCaptionFollowsTheActiveChildRestoredAndMaximisedAgain) {
+  RunApp({}, [&] {
+    const HWND first = host.ActiveChild(MainHwnd());
+    host.Maximise(first, false);
+    EXPECT_EQ(MainRecord().title, "Quorvel - Quorve1");
+    BOOL maximised = TRUE;
+    Main().MDIGetActive(&maximised);
+    EXPECT_FALSE(maximised);
+    host.Command(MainHwnd(), ID_FILE_NEW);
+    const HWND second = host.ActiveChild(MainHwnd());
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve2]");
+    // A window that isn't active changes nothing in the caption.
+    host.Maximise(first, true);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve2]");
+    host.Maximise(second, false);
+    EXPECT_EQ(MainRecord().title, "Quorvel - Quorve2");
+    host.SwitchChild(MainHwnd(), first);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve1]");
+    host.Maximise(first, false);
+    EXPECT_EQ(MainRecord().title, "Quorvel - Quorve1");
+    host.Maximise(first, true);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve1]");
+  });
+}
 // Frames are all bars and client windows: their paints keep no surface of their own, while the
 // view inside still gets its picture.
 TEST_F(ShellTest, FramesPaintNothingOfTheirOwnAndTheViewDoes) {

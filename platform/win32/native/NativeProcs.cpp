@@ -156,7 +156,11 @@ LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wPara
     RECT client{};
     GetClientRect(hwnd, &client);
     if (view) MoveWindow(view, 0, 0, client.right, client.bottom, TRUE);
-    break; // the MDI area keeps its own account of the child's state
+    // The MDI area keeps its own account of the child's state, and the frame's caption with
+    // it; the framework hears once that account is settled (restored or maximised).
+    const LRESULT done = DefMDIChildProcA(hwnd, message, wParam, lParam);
+    ui.Deliver(ui.IdOf(hwnd), WM_SIZE, wParam, SizeParam(hwnd));
+    return done;
   }
   case WM_MDIACTIVATE:
     if (reinterpret_cast<HWND>(lParam) == hwnd && ui.quietActivations == 0) {
