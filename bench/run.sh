@@ -209,12 +209,12 @@ row() { # row LABEL UNIT QUORVEL FLOOR [difference|ratio] FLOOR_NAME
 mb() { awk -v k="$1" 'BEGIN {printf "%.2f", k / 1024}'; }
 ms() { awk -v u="$1" 'BEGIN {print u / 1000}'; }
 
-# First paint with nothing kept against twelve plain blits, in one process.
+# A paint with nothing cached, and one with the view's cache, against twelve plain blits.
 paint=$("$build/tests/bench/quorvel_bench" \
-  --benchmark_filter='BM_SpreadPaintNothingKept|BM_SpreadFloor|BM_SpreadPaint$' \
+  --benchmark_filter='BM_SpreadPaintNothingCached|BM_SpreadFloor|BM_SpreadPaint$' \
   --benchmark_repetitions=7 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   awk -F, '$1 ~ /_median"?$/ {gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3}')
-cold=$(echo "$paint" | awk '$1 == "BM_SpreadPaintNothingKept" {print $2}')
+cold=$(echo "$paint" | awk '$1 == "BM_SpreadPaintNothingCached" {print $2}')
 warm=$(echo "$paint" | awk '$1 == "BM_SpreadPaint" {print $2}')
 floor=$(echo "$paint" | awk '$1 == "BM_SpreadFloor" {print $2}')
 

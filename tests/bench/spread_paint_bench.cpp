@@ -1,6 +1,7 @@
 // One paint of a full spread through DrawCard, against the floor of plain block transfers.
 #include "platform/base/Resources.h"
 #include "res/ProgramResources.h"
+#include "view/CardCache.h"
 #include "view/QuorvelView.h"
 
 #include <benchmark/benchmark.h>
@@ -41,16 +42,14 @@ struct Window {
   Window() { dc.SetViewportOrg(-750, -900); }
 };
 
-void Paint(CDC& dc) {
-  for (const Place& p : kPaint)
-    V::DrawCard(p.x, p.y, p.bitmap, &dc, p.transform);
-}
-
+// A paint as a view makes it, with the view's cache of drawn blocks.
 void BM_SpreadPaint(benchmark::State& state) {
   platform::ScopedResourceSet resources(res::ProgramResources());
   Window window;
+  CCardCache cards;
   for (auto _ : state) {
-    Paint(window.dc);
+    for (const Place& p : kPaint)
+      V::DrawCard(p.x, p.y, p.bitmap, &window.dc, p.transform, cards);
     benchmark::DoNotOptimize(window.page.pixels.data());
   }
 }
@@ -77,30 +76,16 @@ void BM_SpreadFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadFloor);
 
-// For comparison, a paint that finds nothing kept: two copies of the pictures that differ only
-// in a reserved header byte take turns, so every call decodes and turns its picture again.
-void BM_SpreadPaintNothingKept(benchmark::State& state) {
-  const auto& program = res::ProgramResources();
-  std::array<std::vector<std::vector<std::uint8_t>>, 2> bytes;
-  std::array<std::vector<platform::BitmapResource>, 2> tables;
-  std::array<platform::ResourceSet, 2> sets;
-  for (int k = 0; k < 2; ++k) {
-    for (const auto& bitmap : program.bitmaps) {
-      bytes[k].emplace_back(bitmap.bytes.begin(), bitmap.bytes.end());
-      bytes[k].back()[6] = static_cast<std::uint8_t>(k);
-    }
-    for (std::size_t i = 0; i < program.bitmaps.size(); ++i)
-      tables[k].push_back({program.bitmaps[i].id, bytes[k][i]});
-    sets[k].bitmaps = tables[k];
-  }
+// For comparison, a paint with no cache: every call decodes and turns its picture again.
+void BM_SpreadPaintNothingCached(benchmark::State& state) {
+  platform::ScopedResourceSet resources(res::ProgramResources());
   Window window;
-  int turn = 0;
   for (auto _ : state) {
-    platform::ScopedResourceSet resources(sets[turn ^= 1]);
-    Paint(window.dc);
+    for (const Place& p : kPaint)
+      V::DrawCard(p.x, p.y, p.bitmap, &window.dc, p.transform);
     benchmark::DoNotOptimize(window.page.pixels.data());
   }
 }
-BENCHMARK(BM_SpreadPaintNothingKept);
+BENCHMARK(BM_SpreadPaintNothingCached);
 
 } // namespace
