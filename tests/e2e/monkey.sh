@@ -236,13 +236,22 @@ check_quiet
 # Afterwards the same program still reads: whatever the monkey left open is escaped from, a
 # reading is done from the keyboard, and the journal's new line holds ten different cards.
 # Escape and Enter by turns: a subject box goes on at Escape, an interpretation box at Enter.
-# Between two boxes of a reading none is up while the program deals and scrolls: it has settled
-# only once it answers a ping (it is back in a loop, where the next box would be up by then) with
-# nothing else up before and after.
+# Between two boxes of a reading none is up while the program deals and scrolls, and a new box is
+# shown only once the window manager has mapped it. So the program has settled once no window of
+# its own but the main one has a title, shown or not (a closed box goes only after the next is
+# made), before and after it has answered a ping (it is back in a loop).
+titled_windows() {
+  local id name
+  for id in $(xdotool search --pid "$PROGRAM_PID" 2>/dev/null); do
+    [ "$id" = "$(main_window)" ] && continue
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    case $name in '' | quorvel) ;; *) echo "$id" ;; esac
+  done
+}
 settled() {
-  others_open && return 1
+  [ -z "$(titled_windows)" ] || return 1
   "$WM_PING" "$(main_window)" 10 || return 1
-  ! others_open
+  [ -z "$(titled_windows)" ]
 }
 cleanup_keys=(Escape Return)
 for ((tries = 0; tries < 80; tries++)); do
