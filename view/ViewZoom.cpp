@@ -162,6 +162,11 @@ void CQuorvelView::DrawRing(CDC* pDC) {
 }
 
 void CQuorvelView::OnKeyDown(UINT virtualKey, LPARAM modifiers) {
+  // A reading scrolls the view itself; keys that come through meanwhile change nothing.
+  if (readingRuns_) {
+    Default();
+    return;
+  }
   if (modifiers == KF_CONTROL || modifiers == (KF_CONTROL | KF_SHIFT)) {
     switch (virtualKey) {
     case VK_OEM_PLUS:
@@ -200,6 +205,7 @@ void CQuorvelView::OnKeyDown(UINT virtualKey, LPARAM modifiers) {
 }
 
 BOOL CQuorvelView::OnMouseWheel(UINT keys, short delta, CPoint) {
+  if (readingRuns_) return TRUE;
   const int notches = delta / WHEEL_DELTA;
   if (keys & MK_CONTROL) {
     SetZoom(zoom_ + notches * kZoomStep);
