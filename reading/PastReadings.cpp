@@ -28,8 +28,10 @@ std::string Lowered(std::string text) {
 // What the search looks through: the subject, the ten cards and the question.
 std::string Searched(const journal::Reading& reading) {
   std::string text = journal::SubjectName(reading) + "\n" + reading.question;
-  for (const journal::DealtCard& card : reading.cards)
-    text += "\n" + std::string(catalogue::kCardNames[card.card]);
+  for (const journal::DealtCard& card : reading.cards) {
+    text += '\n'; // one append at a time: GCC 12 at -O3 misreads "\n" + string as an overlap
+    text += catalogue::kCardNames[card.card];
+  }
   return Lowered(text);
 }
 
