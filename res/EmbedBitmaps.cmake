@@ -1,5 +1,5 @@
 # quorvel_embed_file(<source> INPUT <file> NAMESPACE <ns> KEY <key> COMMENT <text>): a rule that
-# compiles one file into the byte array <ns>::embedded::kBitmap<key> (and its size) in <source>.
+# writes <source>, which compiles one file into <ns>::embedded::kBitmap<key>[] (and its size).
 function(quorvel_embed_file source)
   cmake_parse_arguments(F "" "INPUT;NAMESPACE;KEY;COMMENT" "" ${ARGN})
   set(script ${QUORVEL_ROOT}/res/WriteBitmapSource.cmake)
@@ -9,6 +9,8 @@ function(quorvel_embed_file source)
     DEPENDS ${F_INPUT} ${script}
     COMMENT "${F_COMMENT}"
     VERBATIM)
+  # The compiler's own list of what an object depends on leaves out what the assembler reads.
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${F_INPUT})
 endfunction()
 
 # quorvel_embed_bitmaps: compiles every <number>.bmp of a folder into byte arrays and a table.
