@@ -163,13 +163,6 @@ TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
     host().AnswerFileDialog(picture.string());
     FromShortcutMenu(ID_READING_SAVE_PICTURE);
     const Surface shown = spread::Picture();
-    if (spread::PngBytes(shown).empty()) {
-      // A build without a PNG encoder says so, and writes nothing.
-      ASSERT_EQ(host().MessageBoxes().size(), 1u);
-      EXPECT_THAT(host().MessageBoxes()[0].text, HasSubstr("no PNG encoder"));
-      EXPECT_FALSE(std::filesystem::exists(picture));
-      return;
-    }
     const std::string png = FileBytes(picture);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
