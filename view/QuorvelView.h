@@ -21,7 +21,7 @@ public:
   static constexpr CardTransform Reversed = 1; // a half turn
   static constexpr CardTransform Crossing = 2; // a quarter turn clockwise onto the red canvas
 
-  // The red ground of the crossing card, 201 x 121; its size is the size of a crossing block.
+  // The red background of the crossing card, 201 x 121; its size is the size of a crossing block.
   static constexpr catalogue::BitmapId IDB_CROSSING_CANVAS = 249;
 
   // Which card a paint draws once more, on top, after the normal order.
@@ -43,7 +43,7 @@ public:
   // but Reversed and Crossing draws upright; a number that names no picture draws nothing.
   // The block is drawn at the density of pDC's surface, from the pictures for that density.
   static void DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC, CardTransform transform);
-  // The same, the block kept in cards for the next paint.
+  // The same, the block cached in cards for the next paint.
   static void DrawCard(int x, int y, catalogue::BitmapId bitmap, CDC* pDC, CardTransform transform,
                        CCardCache& cards);
 
@@ -119,8 +119,8 @@ protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
-  // The ground, then every place: each block is opaque and of the same size at every paint, so
-  // a paint over the ground shows what a paint over the last picture would.
+  // The background, then every place: each block is opaque and of the same size at every paint, so
+  // a paint over the background shows what a paint over the last picture would.
   bool PaintCoversClient() const override { return true; }
   void OnPaint();
   void OnMouseMove(UINT keys, CPoint point);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // The paper our own cards are drawn on: what shows around a picture of other proportions and
 // under what is transparent in it.
-constexpr std::uint32_t kCardGround = 0xFAF4E4;
+constexpr std::uint32_t kCardBackground = 0xFAF4E4;
 // Larger files are no card pictures; they are not read.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
@@ -63,14 +63,14 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
   return bytes;
 }
 
-// The picture as large as fits the slot whole, centred on the card's ground.
+// The picture as large as fits the slot whole, centred on the card's background.
 Surface Fit(const Surface& picture, int width, int height, double scale) {
   const double fit = std::min(static_cast<double>(width) / picture.width,
                               static_cast<double>(height) / picture.height);
   const int w = std::clamp(static_cast<int>(std::lround(picture.width * fit)), 1, width);
   const int h = std::clamp(static_cast<int>(std::lround(picture.height * fit)), 1, height);
   const Surface fitted = Resample(picture, w, h);
-  Surface slot(width, height, kCardGround);
+  Surface slot(width, height, kCardBackground);
   slot.scale = scale;
   const int left = (width - w) / 2;
   const int top = (height - h) / 2;
@@ -112,7 +112,7 @@ Deck ReadDeck(const fs::path& folder, double screenScale) {
     const auto ours = platform::DecodeBmp(platform::AfxFindBitmap(bitmap));
     std::optional<Surface> picture;
     if (file != files.end() && ours)
-      picture = platform::DecodePictureFile(ReadBytes(file->second), kCardGround);
+      picture = platform::DecodePictureFile(ReadBytes(file->second), kCardBackground);
     if (!picture) {
       // The back is the deck's to give or not; a card without its picture is told.
       if (bitmap != catalogue::IDB_CARD_BACK) deck.fallbacks.push_back(name);

@@ -24,7 +24,7 @@ struct Deck {
 };
 
 // Reads every picture of the deck in the folder, each fitted to the card's slot (kept in
-// proportion, centred on the card's ground) at 1:1, and also at twice the size when the screen
+// proportion, centred on the card's background) at 1:1, and also at twice the size when the screen
 // is denser than 1.
 Deck ReadDeck(const std::filesystem::path& folder, double screenScale);
 

@@ -14,15 +14,15 @@ bool SensiblePictureSize(long long width, long long height) {
 }
 
 std::optional<Surface> DecodePictureFile(std::span<const std::uint8_t> bytes,
-                                         std::uint32_t ground) {
+                                         std::uint32_t background) {
   static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
   auto startsWith = [&](std::span<const std::uint8_t> magic) {
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
   };
   // Only the formats a deck is made of, whatever else a system's decoder could read.
-  if (startsWith(kPng)) return DecodeWithSystem(bytes, PictureFormat::Png, ground);
-  if (startsWith(kJpeg)) return DecodeWithSystem(bytes, PictureFormat::Jpeg, ground);
+  if (startsWith(kPng)) return DecodeWithSystem(bytes, PictureFormat::Png, background);
+  if (startsWith(kJpeg)) return DecodeWithSystem(bytes, PictureFormat::Jpeg, background);
   return {};
 }
 

@@ -14,8 +14,9 @@ namespace platform {
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
 
-// The picture in 0x00RRGGBB pixels, top row first, what is transparent laid on `ground`
+// The picture in 0x00RRGGBB pixels, top row first, what is transparent laid on `background`
 // (0x00RRGGBB); nothing for bytes that are not a whole PNG or JPEG file, or too large a one.
-std::optional<Surface> DecodePictureFile(std::span<const std::uint8_t> bytes, std::uint32_t ground);
+std::optional<Surface> DecodePictureFile(std::span<const std::uint8_t> bytes,
+                                         std::uint32_t background);
 
 } // namespace platform

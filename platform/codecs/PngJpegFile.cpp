@@ -22,7 +22,7 @@ Surface FromRgb(const std::vector<std::uint8_t>& rgb, int width, int height) {
   return picture;
 }
 
-std::optional<Surface> DecodePng(std::span<const std::uint8_t> bytes, std::uint32_t ground) {
+std::optional<Surface> DecodePng(std::span<const std::uint8_t> bytes, std::uint32_t background) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
@@ -31,9 +31,9 @@ std::optional<Surface> DecodePng(std::span<const std::uint8_t> bytes, std::uint3
   if (!SensiblePictureSize(image.width, image.height)) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  const png_color background{static_cast<png_byte>(ground >> 16),
-                             static_cast<png_byte>(ground >> 8), static_cast<png_byte>(ground)};
-  if (!png_image_finish_read(&image, &background, rgb.data(), 0, nullptr)) return {};
+  const png_color matte{static_cast<png_byte>(background >> 16),
+                        static_cast<png_byte>(background >> 8), static_cast<png_byte>(background)};
+  if (!png_image_finish_read(&image, &matte, rgb.data(), 0, nullptr)) return {};
   return FromRgb(rgb, static_cast<int>(image.width), static_cast<int>(image.height));
 }
 
@@ -60,8 +60,8 @@ std::optional<Surface> DecodeJpeg(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 std::optional<Surface> DecodeWithSystem(std::span<const std::uint8_t> bytes, PictureFormat format,
-                                        std::uint32_t ground) {
-  return format == PictureFormat::Png ? DecodePng(bytes, ground) : DecodeJpeg(bytes);
+                                        std::uint32_t background) {
+  return format == PictureFormat::Png ? DecodePng(bytes, background) : DecodeJpeg(bytes);
 }
 
 } // namespace platform

@@ -14,7 +14,7 @@ enum class PictureFormat { Png, Jpeg };
 
 // As DecodePictureFile, for bytes that begin as a file of that format does.
 std::optional<Surface> DecodeWithSystem(std::span<const std::uint8_t> bytes, PictureFormat format,
-                                        std::uint32_t ground);
+                                        std::uint32_t background);
 
 // Whether a picture of this size may be decoded at all.
 bool SensiblePictureSize(long long width, long long height);

@@ -7,8 +7,8 @@
 namespace platform {
 
 std::optional<Surface> DecodeWithSystem(std::span<const std::uint8_t> bytes, PictureFormat,
-                                        std::uint32_t ground) {
-  auto decoded = native::DecodeWithWic(bytes, ground, &SensiblePictureSize);
+                                        std::uint32_t background) {
+  auto decoded = native::DecodeWithWic(bytes, background, &SensiblePictureSize);
   if (!decoded) return {};
   Surface picture(decoded->width, decoded->height, Surface::Unfilled{});
   std::copy(decoded->pixels.begin(), decoded->pixels.end(), picture.pixels.begin());

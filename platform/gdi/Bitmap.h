@@ -33,7 +33,7 @@ public:
   // The picture as a screen of this scale (device pixels to a logical pixel) shows it: the
   // picture itself at its own scale. One loaded by number comes from the twice-size picture of
   // that number where there is one, reduced with a good filter for a scale other than 2; any
-  // other is resampled. Made once and kept with the picture; nullptr when there is no picture.
+  // other is resampled. Made once and cached with the picture; nullptr when there is no picture.
   const Surface* PictureAt(double scale);
 
 private:

@@ -15,7 +15,7 @@ struct ReplacedPicture {
 };
 
 // From now on these stand for the program's pictures of their numbers; an empty map gives the
-// program its own again. Every loaded picture's kept drawings go out of date.
+// program its own again. Every loaded picture's cached drawings go out of date.
 void AfxReplacePictures(std::map<int, ReplacedPicture> pictures);
 const ReplacedPicture* AfxFindReplacedPicture(int id);
 

@@ -1,5 +1,5 @@
-// Surface: a picture as width x height 32-bit pixels (0x00RRGGBB) at a density, the ground every
-// CDC draws on.
+// Surface: a picture as width x height 32-bit pixels (0x00RRGGBB) at a density, the background
+// every CDC draws on.
 #pragma once
 
 #include "platform/base/Types.h"

@@ -73,11 +73,11 @@ void GrowToToolkitMinimum(wxWindow& control, wxPoint pos, wxSize size) {
 } // namespace
 
 DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog,
-                           std::optional<Rgb> ground)
+                           std::optional<Rgb> background)
     : SteadyLook(owner, wxID_ANY, ToWx(dialog.caption), wxDefaultPosition, wxDefaultSize,
                  DialogStyle(dialog.style)),
       hwnd_(hwnd) {
-  if (ground) UseGround(*ground);
+  if (background) UseBackground(*background);
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   // Four dialog units across and eight down are the font's average letter, exactly.
   unitBase_ = ConvertDialogToPixels(wxPoint(4, 8));
@@ -89,7 +89,7 @@ DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dia
     if (e.CanVeto()) e.Veto();
     AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});
   });
-  // The framework paints the dialog's surface; what it presents gives the dialog its ground.
+  // The framework paints the dialog's surface; what it presents gives the dialog its background.
   Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
     wxPaintDC dc(this);
     AfxPumpMessage(MSG{hwnd_, WM_PAINT, 0, 0});
@@ -179,30 +179,30 @@ void DialogWindow::SetCheck(wxWindow& control, bool checked) {
   group.ShowChecked();
 }
 
-void DialogWindow::ShowGround(const Surface& surface) {
+void DialogWindow::ShowBackground(const Surface& surface) {
   if (!surface.contains(0, 0)) return;
   const std::uint32_t rgb = surface.at(0, 0);
-  const Rgb ground{static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
-                   static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-                   static_cast<std::uint8_t>(rgb & 0xFF)};
-  if (ground_ == ground) return;
-  UseGround(ground);
+  const Rgb background{static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
+                       static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+                       static_cast<std::uint8_t>(rgb & 0xFF)};
+  if (background_ == background) return;
+  UseBackground(background);
   for (wxWindow* child : GetChildren())
     ShowTextReadable(*child);
   Refresh();
 }
 
-void DialogWindow::UseGround(Rgb ground) {
-  ground_ = ground;
-  SetBackgroundColour(wxColour(ground.r, ground.g, ground.b));
+void DialogWindow::UseBackground(Rgb background) {
+  background_ = background;
+  SetBackgroundColour(wxColour(background.r, background.g, background.b));
 }
 
 void DialogWindow::ShowTextReadable(wxWindow& control) const {
-  if (!ground_) return;
+  if (!background_) return;
   if (!dynamic_cast<wxStaticText*>(&control) && !dynamic_cast<wxRadioButton*>(&control)) return;
   const ControlTraits* traits = TraitsOf(control);
   if (!traits) return; // the hidden radio button
-  const Rgb text = ReadableTextOn(*ground_, traits->themedText);
+  const Rgb text = ReadableTextOn(*background_, traits->themedText);
   if (text != traits->themedText) control.SetForegroundColour(wxColour(text.r, text.g, text.b));
 }
 

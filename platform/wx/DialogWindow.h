@@ -22,33 +22,34 @@ struct RadioGroup;
 
 class DialogWindow : public SteadyLook<wxDialog> {
 public:
-  // The ground the last dialog showed, when there was one: a dialog shown on it at once is drawn
-  // once, not again at its first paint (a frame later).
-  DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog, std::optional<Rgb> ground);
+  // The background the last dialog showed, when there was one: a dialog shown on it at once is
+  // drawn once, not again at its first paint (a frame later).
+  DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog,
+               std::optional<Rgb> background);
 
   // A control of the template, made as its entry says; clicks come back as BN_CLICKED.
   wxWindow* AddControl(HWND hwnd, const DialogControl& control);
   // Radio buttons: unchecking checks the group's hidden button, as GTK always checks one.
   static void SetCheck(wxWindow& control, bool checked);
   static void SetText(wxWindow& control, std::string_view text);
-  // The framework erases a dialog's surface to its own ground colour (button-face grey), on
+  // The framework erases a dialog's surface to its own background colour (button-face grey), on
   // which its pictures are drawn; the dialog shows that colour instead of the theme's.
-  void ShowGround(const Surface& surface);
-  std::optional<Rgb> Ground() const { return ground_; }
+  void ShowBackground(const Surface& surface);
+  std::optional<Rgb> Background() const { return background_; }
 
 private:
   // Dialog units as wx converts them, from the font's measure taken once: wx measures a dialog's
   // own font anew at every conversion, twice for every control.
   wxPoint Pixels(wxPoint units) const;
   wxSize Pixels(wxSize units) const;
-  void UseGround(Rgb ground);
-  // Statics and radio buttons show their text on the ground; a button keeps its own face.
+  void UseBackground(Rgb background);
+  // Statics and radio buttons show their text on the background; a button keeps its own face.
   void ShowTextReadable(wxWindow& control) const;
 
   HWND hwnd_;
   bool lastWasRadio_ = false;
   std::shared_ptr<RadioGroup> radioGroup_; // the group a following radio button joins
-  std::optional<Rgb> ground_;
+  std::optional<Rgb> background_;
   wxPoint unitBase_;
 };
 

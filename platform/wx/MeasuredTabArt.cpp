@@ -1,4 +1,4 @@
-// wxAUI's generic tabs with their sizes kept.
+// wxAUI's generic tabs with their sizes cached.
 #include "platform/wx/MeasuredTabArt.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@ namespace platform::wx {
 namespace {
 
 // Windows come and go with new titles: old measures are let go before they pile up.
-constexpr std::size_t kMostKept = 512;
+constexpr std::size_t kMostCached = 512;
 
 } // namespace
 
@@ -37,7 +37,7 @@ wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
   }
   auto known = measured_.find(key);
   if (known == measured_.end()) {
-    if (measured_.size() >= kMostKept) measured_.clear();
+    if (measured_.size() >= kMostCached) measured_.clear();
     Measure measure;
     measure.size = wxAuiGenericTabArt::GetTabSize(dc, wnd, caption, bitmap, active,
                                                   closeButtonState, &measure.xExtent);

@@ -1,4 +1,4 @@
-// What a drawing window shows: its paint in the toolkit's buffer, or its kept surface.
+// What a drawing window shows: its paint in the toolkit's buffer, or its backing surface.
 #include "platform/wx/PresentedPicture.h"
 
 #include "platform/gdi/Surface.h"

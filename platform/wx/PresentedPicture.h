@@ -1,6 +1,6 @@
 // What a drawing window shows: the framework's paint drawn straight into the toolkit's paint
 // buffer, or, for a window whose picture the framework keeps, its backing surface as presented
-// last. A kept picture is shown again until the framework asks for a paint.
+// last. A cached picture is shown again until the framework asks for a paint.
 #pragma once
 
 #include "platform/base/Types.h"

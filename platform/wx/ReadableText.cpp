@@ -28,10 +28,10 @@ double ContrastRatio(Rgb a, Rgb b) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-Rgb ReadableTextOn(Rgb ground, Rgb themed) {
-  if (ContrastRatio(themed, ground) >= kReadable) return themed;
+Rgb ReadableTextOn(Rgb background, Rgb themed) {
+  if (ContrastRatio(themed, background) >= kReadable) return themed;
   constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
-  return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 Rgb ThemedTextOf(wxWindow& control) {

@@ -141,7 +141,7 @@ wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
   case WindowKind::Dialog: {
     const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
     auto* dialog = new DialogWindow(Owner(request.parent), hwnd,
-                                    request.dialog ? *request.dialog : none, dialogGround_);
+                                    request.dialog ? *request.dialog : none, dialogBackground_);
     if (!request.dialog && !request.rect.IsRectEmpty()) dialog->SetSize(ToWxRect(request.rect));
     return dialog;
   }
@@ -355,8 +355,8 @@ void WxHost::Present(HWND hwnd, const Surface& surface) {
   wxWindow* window = Window(hwnd);
   if (PresentedPicture* picture = PictureOf(window)) picture->Present(surface);
   if (auto* dialog = dynamic_cast<DialogWindow*>(window)) {
-    dialog->ShowGround(surface);
-    dialogGround_ = dialog->Ground();
+    dialog->ShowBackground(surface);
+    dialogBackground_ = dialog->Background();
   }
 }
 

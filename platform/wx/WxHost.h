@@ -116,7 +116,7 @@ private:
   std::map<std::uint32_t, wxPoint> positions_;
   std::map<std::uint32_t, ToolTipPause> tipPauses_; // by dialog, while it shows
   int quietActivations_ = 0;
-  std::optional<Rgb> dialogGround_; // the ground the last dialog showed
+  std::optional<Rgb> dialogBackground_; // the background the last dialog showed
   // The frame the last dialog showed with (the main frame's before any): a dialog's own is only
   // known once it shows, and it is placed before.
   mutable std::optional<FrameExtents> lastFrame_;

@@ -10,7 +10,7 @@ namespace {
 
 using testpictures::PositionPicture;
 
-constexpr std::uint32_t kGround = 0x5A5A5A;
+constexpr std::uint32_t kBackground = 0x5A5A5A;
 
 TEST(CDCTest, SelectObjectGivesBackWhatWasSelected) {
   CDC screen;
@@ -37,13 +37,13 @@ TEST(CDCTest, SelectObjectGivesBackWhatWasSelected) {
 TEST(CDCTest, PixelsOutsideThePictureReadInvalidAndStayUnwritten) {
   CDC memory;
   memory.CreateCompatibleDC(nullptr);
-  CBitmap bitmap(Surface(3, 2, kGround));
+  CBitmap bitmap(Surface(3, 2, kBackground));
   memory.SelectObject(&bitmap);
 
   EXPECT_EQ(memory.SetPixel(2, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
   EXPECT_EQ(bitmap.GetSurface()->at(2, 1), 0x010203u) << "the surface holds 0x00RRGGBB";
   EXPECT_EQ(memory.GetPixel(2, 1), RGB(1, 2, 3));
-  EXPECT_EQ(memory.GetPixel(CPoint(0, 0)), ColorFromPixel(kGround));
+  EXPECT_EQ(memory.GetPixel(CPoint(0, 0)), ColorFromPixel(kBackground));
 
   const Surface before = *bitmap.GetSurface();
   for (const CPoint p : {CPoint(-1, 0), CPoint(0, -1), CPoint(3, 0), CPoint(0, 2),
@@ -88,7 +88,7 @@ class BitBltTest : public testing::TestWithParam<BlitCase> {};
 
 TEST_P(BitBltTest, CopiesTheClippedBlock) {
   const BlitCase& c = GetParam();
-  Surface page(7, 5, kGround);
+  Surface page(7, 5, kBackground);
   CDC target(page);
   target.SetViewportOrg(c.origin);
   CDC memory;
@@ -130,7 +130,7 @@ TEST(CDCTest, BitBltWithinOneSurfaceMovesTheBlockIntact) {
 }
 
 TEST(CDCTest, BitBltRefusesOtherOperationsAndMissingSurfaces) {
-  Surface page(3, 3, kGround);
+  Surface page(3, 3, kBackground);
   CDC target(page);
   CDC memory;
   memory.CreateCompatibleDC(&target);
@@ -141,18 +141,18 @@ TEST(CDCTest, BitBltRefusesOtherOperationsAndMissingSurfaces) {
   CDC nothing;
   EXPECT_FALSE(target.BitBlt(0, 0, 3, 3, &nothing, 0, 0, SRCCOPY));
   EXPECT_FALSE(nothing.BitBlt(0, 0, 3, 3, &memory, 0, 0, SRCCOPY));
-  EXPECT_EQ(page, Surface(3, 3, kGround));
+  EXPECT_EQ(page, Surface(3, 3, kBackground));
 }
 
 TEST(CDCTest, FillSolidRectIsClippedAndShiftedByTheOrigin) {
-  Surface page(5, 4, kGround);
+  Surface page(5, 4, kBackground);
   CDC dc(page);
   dc.SetViewportOrg(-1, 1);
   dc.FillSolidRect(CRect(0, -5, 3, 1), RGB(0xFF, 0, 0));
   dc.FillSolidRect(CRect(4, 2, 3, 9), RGB(0, 0xFF, 0)); // upside down: nothing
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 5; ++x)
-      EXPECT_EQ(page.at(x, y), x < 2 && y < 2 ? 0xFF0000u : kGround) << x << ", " << y;
+      EXPECT_EQ(page.at(x, y), x < 2 && y < 2 ? 0xFF0000u : kBackground) << x << ", " << y;
 }
 
 TEST(CDCTest, StretchBltScalesTheBlockOntoTheTargetAtItsOrigin) {
@@ -165,29 +165,29 @@ TEST(CDCTest, StretchBltScalesTheBlockOntoTheTargetAtItsOrigin) {
     source.at(3, y) = 0xFF0000;
   }
   CDC from(source);
-  Surface half(3, 2, kGround);
+  Surface half(3, 2, kBackground);
   CDC to(half);
   to.SetViewportOrg(1, 0);
   ASSERT_TRUE(to.StretchBlt(0, 0, 2, 1, &from, 0, 0, 4, 2, SRCCOPY));
-  EXPECT_EQ(half.at(0, 0), kGround) << "left of the origin";
+  EXPECT_EQ(half.at(0, 0), kBackground) << "left of the origin";
   EXPECT_EQ(half.at(1, 0), 0x102030u) << "the average of the four pixels it covers";
   EXPECT_EQ(half.at(2, 0), 0xFF0000u);
-  EXPECT_EQ(half.at(1, 1), kGround) << "below the block";
+  EXPECT_EQ(half.at(1, 1), kBackground) << "below the block";
 
   // The red half, four times as large, clipped where the target ends.
-  Surface big(6, 5, kGround);
+  Surface big(6, 5, kBackground);
   CDC large(big);
   ASSERT_TRUE(large.StretchBlt(2, 1, 8, 8, &from, 2, 0, 2, 2, SRCCOPY));
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(big.at(x, y), x >= 2 && y >= 1 ? 0xFF0000u : kGround) << x << ", " << y;
+      EXPECT_EQ(big.at(x, y), x >= 2 && y >= 1 ? 0xFF0000u : kBackground) << x << ", " << y;
 
   EXPECT_FALSE(large.StretchBlt(0, 0, 2, 2, &from, 3, 0, 2, 2, SRCCOPY)) << "past the source";
   EXPECT_FALSE(large.StretchBlt(0, 0, 2, 2, &from, 0, 0, 1, 1, 0)) << "another operation";
 }
 
 TEST(CDCTest, MapsInTextModeWithAViewportOrigin) {
-  Surface page(4, 4, kGround);
+  Surface page(4, 4, kBackground);
   CDC dc(page);
   EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
   EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_TEXT);

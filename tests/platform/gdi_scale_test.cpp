@@ -14,9 +14,9 @@ namespace {
 using testpictures::EncodeBmp;
 using testpictures::PositionPicture;
 
-constexpr std::uint32_t kGround = 0x5A5A5A;
+constexpr std::uint32_t kBackground = 0x5A5A5A;
 
-Surface Dense(int w, int h, double scale, std::uint32_t colour = kGround) {
+Surface Dense(int w, int h, double scale, std::uint32_t colour = kBackground) {
   Surface s(w, h, colour);
   s.scale = scale;
   return s;
@@ -44,7 +44,7 @@ TEST(DeviceScaleTest, LogicalPixelsAreBlocksOfDevicePixels) {
   dc.FillSolidRect(CRect(3, 1, 6, 4), RGB(0, 0, 255)); // logical (1, 2) to (4, 5) on the page
   ExpectBlock(page, CRect(1, 2, 4, 5), 0x0000FF);
   EXPECT_EQ(dc.GetPixel(3, 1), RGB(0, 0, 255));
-  EXPECT_EQ(dc.GetPixel(6, 1), ColorFromPixel(kGround));
+  EXPECT_EQ(dc.GetPixel(6, 1), ColorFromPixel(kBackground));
   EXPECT_EQ(dc.GetPixel(12, 0), CLR_INVALID) << "logical 10 is past 20 device pixels";
 
   Surface dot = Dense(8, 8, 2.0);
@@ -64,7 +64,7 @@ TEST(DeviceScaleTest, BlocksCopyAtTheDensityOfBothSurfaces) {
   for (int y = 0; y < to.height; ++y)
     for (int x = 0; x < to.width; ++x) {
       const bool inside = x >= 2 && x < 8 && y >= 2 && y < 6;
-      EXPECT_EQ(to.at(x, y), inside ? from.at(x, y - 2) : kGround) << x << "," << y;
+      EXPECT_EQ(to.at(x, y), inside ? from.at(x, y - 2) : kBackground) << x << "," << y;
     }
 
   // A plain picture onto a denser surface: each of its pixels fills a block.
@@ -75,8 +75,8 @@ TEST(DeviceScaleTest, BlocksCopyAtTheDensityOfBothSurfaces) {
   ASSERT_TRUE(denseDc.BitBlt(0, 0, 3, 2, &plainDc, 0, 0, SRCCOPY));
   EXPECT_EQ(dense.at(0, 0), plain.at(0, 0));
   EXPECT_EQ(dense.at(5, 3), plain.at(2, 1));
-  EXPECT_EQ(dense.at(6, 0), kGround);
-  EXPECT_EQ(dense.at(0, 4), kGround);
+  EXPECT_EQ(dense.at(6, 0), kBackground);
+  EXPECT_EQ(dense.at(0, 4), kBackground);
 }
 
 TEST(DeviceScaleTest, APictureByNumberDrawsFromItsTwiceSizeDrawing) {

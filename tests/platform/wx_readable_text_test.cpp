@@ -1,4 +1,4 @@
-// Readable text on a dialog's ground: the contrast measure and the colour it picks.
+// Readable text on a dialog's background: the contrast measure and the colour it picks.
 #include "platform/wx/ReadableText.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(ReadableText, ContrastRatioMatchesTheGuidelinesFigures) {
 
 TEST(ReadableText, TheThemesColourStaysWhereItReadsElseBlackOrWhite) {
   struct Case {
-    Rgb ground, themed, shown;
+    Rgb background, themed, shown;
   };
   const Case cases[] = {
       {kGrey, kLightThemeText, kLightThemeText}, // a light theme on the fixed grey: untouched
@@ -42,9 +42,9 @@ TEST(ReadableText, TheThemesColourStaysWhereItReadsElseBlackOrWhite) {
       {kWhite, {150, 150, 150}, kBlack}, // 3:1 is not enough
   };
   for (const auto& c : cases) {
-    const Rgb shown = ReadableTextOn(c.ground, c.themed);
+    const Rgb shown = ReadableTextOn(c.background, c.themed);
     EXPECT_EQ(shown, c.shown) << int(shown.r) << "," << int(shown.g) << "," << int(shown.b);
-    EXPECT_GE(ContrastRatio(shown, c.ground), 4.5);
+    EXPECT_GE(ContrastRatio(shown, c.background), 4.5);
   }
 }
 

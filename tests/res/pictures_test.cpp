@@ -166,7 +166,7 @@ double MeanDistance(const std::vector<double>& a, const std::vector<double>& b) 
 // of a suit among them, differs in grey by a clear margin.
 TEST(Artwork, NoTwoCourtCardsShareTheirFigure) {
   // One figure recoloured for each suit measures about 0.1 to 0.35 here; figures drawn apart,
-  // even on a suit's shared ground, come out well above the margin.
+  // even on a suit's shared background, come out well above the margin.
   constexpr double kClearMargin = 0.42;
   const char* ranks[] = {"Page", "Knight", "Queen", "King"};
   struct Court {
@@ -310,7 +310,7 @@ TEST_P(PictureSet, IconsExistAtBothSizesAsPngWithAlpha) {
       };
       EXPECT_EQ(be32(16), size * scale) << "width";
       EXPECT_EQ(be32(20), size * scale) << "height";
-      EXPECT_EQ(b[25], 6) << "RGBA, so the star stands on a transparent ground";
+      EXPECT_EQ(b[25], 6) << "RGBA, so the star stands on a transparent background";
     }
 }
 

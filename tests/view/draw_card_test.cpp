@@ -13,7 +13,7 @@ namespace {
 using testpictures::EncodeBmp;
 using testpictures::PositionPicture;
 
-constexpr std::uint32_t kGround = 0x123456; // neither red nor a position picture's colour
+constexpr std::uint32_t kBackground = 0x123456; // neither red nor a position picture's colour
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr int kCard = 160;
 constexpr int kCanvasWidth = 201;
@@ -33,7 +33,7 @@ protected:
   }
 
   Surface Draw(int x, int y, int transform, CPoint origin = {}) {
-    Surface page(260, 240, kGround);
+    Surface page(260, 240, kBackground);
     CDC dc(page);
     dc.SetViewportOrg(origin);
     CQuorvelView::DrawCard(x, y, kCard, &dc, transform);
@@ -42,7 +42,7 @@ protected:
 
   // Where each pixel should go, as the three transforms are defined, clipped by the page.
   Surface Expected(int x, int y, int transform) const {
-    Surface page(260, 240, kGround);
+    Surface page(260, 240, kBackground);
     auto put = [&](int px, int py, std::uint32_t colour) {
       if (page.contains(px, py)) page.at(px, py) = colour;
     };
@@ -192,7 +192,7 @@ TEST_F(DrawCardTest, DrawingTwiceLeavesWhatDrawingOnceDoes) {
   CCardCache cards;
   for (const int transform :
        {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
-    Surface page(260, 240, kGround);
+    Surface page(260, 240, kBackground);
     CDC dc(page);
     CQuorvelView::DrawCard(7, 8, kCard, &dc, transform, cards);
     const Surface once = page;
@@ -204,8 +204,8 @@ TEST_F(DrawCardTest, DrawingTwiceLeavesWhatDrawingOnceDoes) {
 
 TEST_F(DrawCardTest, ANewPictureUnderTheSameNumberIsDrawnAfresh) {
   CCardCache cards;
-  auto drawKept = [&](int transform) {
-    Surface page(260, 240, kGround);
+  auto drawCached = [&](int transform) {
+    Surface page(260, 240, kBackground);
     CDC dc(page);
     CQuorvelView::DrawCard(3, 4, kCard, &dc, transform, cards);
     return page;
@@ -213,18 +213,18 @@ TEST_F(DrawCardTest, ANewPictureUnderTheSameNumberIsDrawnAfresh) {
   for (const int transform :
        {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
     UseCard(120, 200);
-    drawKept(transform);
+    drawCached(transform);
     UseCard(2, 3);
-    EXPECT_EQ(drawKept(transform), Expected(3, 4, transform)) << transform;
+    EXPECT_EQ(drawCached(transform), Expected(3, 4, transform)) << transform;
   }
   UseCard(2, 3);
-  drawKept(CQuorvelView::Crossing);
+  drawCached(CQuorvelView::Crossing);
   pictures.Add(CQuorvelView::IDB_CROSSING_CANVAS, EncodeBmp(Surface(201, 121, 0x0000FF)));
-  EXPECT_EQ(drawKept(CQuorvelView::Crossing).at(3 + 200, 4), 0x0000FFu) << "a new canvas";
+  EXPECT_EQ(drawCached(CQuorvelView::Crossing).at(3 + 200, 4), 0x0000FFu) << "a new canvas";
 }
 
 // On a surface of scale 2 the block comes from the twice-size pictures, turned as at 1:1, at
-// twice the logical position; a block kept for one scale is not shown at another.
+// twice the logical position; a block cached for one scale is not shown at another.
 TEST_F(DrawCardTest, AtScaleTwoTheTwiceSizePicturesAreTurnedAndPlaced) {
   UseCard(20, 30);
   const Surface twice = PositionPicture(40, 60);
@@ -234,7 +234,7 @@ TEST_F(DrawCardTest, AtScaleTwoTheTwiceSizePicturesAreTurnedAndPlaced) {
   CCardCache cards;
   for (const int transform :
        {CQuorvelView::Upright, CQuorvelView::Reversed, CQuorvelView::Crossing}) {
-    Surface page(520, 480, kGround);
+    Surface page(520, 480, kBackground);
     page.scale = 2.0;
     CDC dc(page);
     dc.SetViewportOrg(-10, 0);
@@ -254,7 +254,7 @@ TEST_F(DrawCardTest, AtScaleTwoTheTwiceSizePicturesAreTurnedAndPlaced) {
     }
 
     // The same cache at scale 1 draws the 1:1 picture.
-    Surface plain(260, 240, kGround);
+    Surface plain(260, 240, kBackground);
     CDC plainDc(plain);
     CQuorvelView::DrawCard(7, 8, kCard, &plainDc, transform, cards);
     EXPECT_EQ(plain, Expected(7, 8, transform)) << transform;
@@ -275,7 +275,7 @@ TEST_F(DrawCardTest, DrawsInLogicalCoordinatesClippedByTheTarget) {
 
 TEST_F(DrawCardTest, AMissingPictureDrawsNothing) {
   UseCard(120, 200);
-  const Surface untouched(260, 240, kGround);
+  const Surface untouched(260, 240, kBackground);
   Surface page = untouched;
   CDC dc(page);
   for (const int transform :

@@ -1,4 +1,4 @@
-// The spread view's test ground: windows, deck set-ups and the expected pictures.
+// The spread view's test background: windows, deck set-ups and the expected pictures.
 #include "tests/view/spread_fixture.h"
 
 #include "platform/base/CRuntime.h"

@@ -1,4 +1,4 @@
-// The spread view's test ground: a headless host, the program's pictures, a saved and restored
+// The spread view's test bed: a headless host, the program's pictures, a saved and restored
 // deck, spread windows, and the expected picture of a spread composed card by card.
 #pragma once
 

@@ -88,7 +88,7 @@ TEST_F(SpreadScrollTest, EachTargetBringsItsCardToWhereTheSubjectShowsAtHome) {
   }
 }
 
-// Drawn over the ground alone, each scrolled paint shows what a paint over the moved picture
+// Drawn over the background alone, each scrolled paint shows what a paint over the moved picture
 // shows: nothing of the window needs keeping between paints.
 TEST_F(SpreadScrollTest, APaintInPlaceShowsWhatAScrolledPaintOverThePictureShows) {
   SpreadWindow window(kSmall);

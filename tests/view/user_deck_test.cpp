@@ -21,7 +21,7 @@ namespace {
 using decktest::WriteJpeg;
 using decktest::WritePng;
 
-constexpr std::uint32_t kCardGround = 0xFAF4E4;
+constexpr std::uint32_t kCardBackground = 0xFAF4E4;
 constexpr int kFool = 195;       // major-00
 constexpr int kKingOfCups = 160; // cups-14
 constexpr int kTwoOfCups = 185;  // cups-02
@@ -65,8 +65,8 @@ TEST(UserDeckNames, EachCardHasItsDecksName) {
   EXPECT_EQ(userdeck::PictureName(249), std::nullopt) << "nor the crossing card's canvas";
 }
 
-TEST_F(UserDeckTest, PngAndJpegInAnyCaseAreFittedToTheSlotOnTheCardsGround) {
-  // Wide, its right half transparent: as wide as the slot, centred between strips of ground.
+TEST_F(UserDeckTest, PngAndJpegInAnyCaseAreFittedToTheSlotOnTheCardsBackground) {
+  // Wide, its right half transparent: as wide as the slot, centred between strips of background.
   Surface wide(60, 20, 0xD01010);
   std::vector<std::uint8_t> alpha(60 * 20, 255);
   for (int y = 0; y < 20; ++y)
@@ -82,14 +82,15 @@ TEST_F(UserDeckTest, PngAndJpegInAnyCaseAreFittedToTheSlotOnTheCardsGround) {
   ASSERT_EQ(deck.pictures.size(), 2u);
   const platform::ReplacedPicture& fool = deck.pictures.at(kFool);
   ASSERT_EQ(CSize(fool.single.width, fool.single.height), CSize(120, 200));
-  EXPECT_EQ(fool.single.at(10, 70), kCardGround) << "above the picture";
+  EXPECT_EQ(fool.single.at(10, 70), kCardBackground) << "above the picture";
   EXPECT_EQ(fool.single.at(10, 100), 0xD01010u);
-  EXPECT_EQ(fool.single.at(110, 100), kCardGround) << "what is transparent shows the ground";
-  EXPECT_EQ(fool.single.at(10, 130), kCardGround) << "below the picture";
+  EXPECT_EQ(fool.single.at(110, 100), kCardBackground)
+      << "what is transparent shows the background";
+  EXPECT_EQ(fool.single.at(10, 130), kCardBackground) << "below the picture";
   ASSERT_TRUE(fool.twice);
   EXPECT_EQ(CSize(fool.twice->width, fool.twice->height), CSize(240, 400));
   EXPECT_EQ(fool.twice->scale, 2.0);
-  EXPECT_EQ(fool.twice->at(20, 159), kCardGround);
+  EXPECT_EQ(fool.twice->at(20, 159), kCardBackground);
   EXPECT_EQ(fool.twice->at(20, 161), 0xD01010u) << "drawn from the file, not enlarged";
 
   const platform::ReplacedPicture& king = deck.pictures.at(kKingOfCups);
@@ -135,7 +136,7 @@ TEST_F(UserDeckTest, AFolderThatIsNoDeckIsToldAndOursComeBack) {
   }
 }
 
-TEST_F(UserDeckTest, TheSpreadsKeptBlocksGiveWayToTheDeck) {
+TEST_F(UserDeckTest, TheSpreadsCachedBlocksGiveWayToTheDeck) {
   CCardCache cards;
   Surface page(300, 300, 0);
   CDC dc(page);

@@ -179,7 +179,7 @@ void NativeUi::SetToolBar(WindowId frameId, const ToolBarRequest& request) {
   SendMessageA(frame->toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   const int w = request.buttonWidth;
   const int h = request.buttonHeight;
-  // Masked: the bar's face shows through the pictures' silver ground, and a disabled button is
+  // Masked: the bar's face shows through the pictures' silver background, and a disabled button is
   // drawn greyed from the mask.
   frame->images = ImageList_Create(w, h, ILC_COLOR24 | ILC_MASK, 4, 4);
   if (request.strip.pixels) {

@@ -16,9 +16,9 @@ struct DecodedPicture {
 };
 
 // Nothing for bytes WIC can't decode, or a picture for which `sensible(width, height)` is false;
-// what is transparent laid on `ground` (0x00RRGGBB).
+// what is transparent laid on `background` (0x00RRGGBB).
 std::optional<DecodedPicture> DecodeWithWic(std::span<const std::uint8_t> bytes,
-                                            std::uint32_t ground,
+                                            std::uint32_t background,
                                             bool (*sensible)(long long width, long long height));
 
 } // namespace native

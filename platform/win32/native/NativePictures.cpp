@@ -64,13 +64,14 @@ void NativeUi::Present(WindowId id, const Picture& picture) {
   peer->height = picture.height;
   peer->stale = false;
   if (peer->kind == Kind::Dialog && count > 0) {
-    // The colour the framework erased the dialog to is the ground of its controls too.
+    // The colour the framework erased the dialog to is the background of its controls too.
     const std::uint32_t rgb = picture.pixels[0];
-    const COLORREF ground = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    const COLORREF background = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     LOGBRUSH old{};
-    if (!peer->ground || (GetObjectA(peer->ground, sizeof old, &old) && old.lbColor != ground)) {
-      if (peer->ground) DeleteObject(peer->ground);
-      peer->ground = CreateSolidBrush(ground);
+    if (!peer->background ||
+        (GetObjectA(peer->background, sizeof old, &old) && old.lbColor != background)) {
+      if (peer->background) DeleteObject(peer->background);
+      peer->background = CreateSolidBrush(background);
       if (!ui.painting) InvalidateRect(peer->hwnd, nullptr, TRUE);
     }
   }

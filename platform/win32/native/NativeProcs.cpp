@@ -273,11 +273,11 @@ INT_PTR CALLBACK NativeUi::Impl::DialogProc(HWND hwnd, UINT message, WPARAM wPar
   case WM_CTLCOLORBTN:
   case WM_CTLCOLORDLG: {
     const Peer* peer = ui.Find(id);
-    if (!peer || !peer->ground) return FALSE;
+    if (!peer || !peer->background) return FALSE;
     LOGBRUSH brush{};
-    GetObjectA(peer->ground, sizeof brush, &brush);
+    GetObjectA(peer->background, sizeof brush, &brush);
     SetBkColor(reinterpret_cast<HDC>(wParam), brush.lbColor);
-    return reinterpret_cast<INT_PTR>(peer->ground);
+    return reinterpret_cast<INT_PTR>(peer->background);
   }
   default:
     return FALSE;

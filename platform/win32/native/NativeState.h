@@ -38,10 +38,10 @@ struct Peer {
   HWND hwnd = nullptr;
   std::vector<std::uint32_t> pixels; // the picture presented last
   int width = 0, height = 0;
-  bool ready = false;        // made: the framework hears from it from now on
-  bool stale = true;         // a paint was asked for since
-  HBRUSH ground = nullptr;   // a dialog's: the colour its surface was erased to
-  HBITMAP picture = nullptr; // a picture control's
+  bool ready = false;          // made: the framework hears from it from now on
+  bool stale = true;           // a paint was asked for since
+  HBRUSH background = nullptr; // a dialog's: the colour its surface was erased to
+  HBITMAP picture = nullptr;   // a picture control's
   // A frame's parts.
   HWND mdiClient = nullptr, toolBar = nullptr, statusBar = nullptr;
   HMENU menu = nullptr;

@@ -37,12 +37,12 @@ void Register(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH backgro
 void FreeResources(Peer& peer) {
   if (peer.picture && IsWindow(peer.hwnd)) SendMessageA(peer.hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
   if (peer.picture) DeleteObject(peer.picture);
-  if (peer.ground) DeleteObject(peer.ground);
+  if (peer.background) DeleteObject(peer.background);
   if (peer.images) ImageList_Destroy(peer.images);
   if (peer.bigIcon) DestroyIcon(peer.bigIcon);
   if (peer.smallIcon) DestroyIcon(peer.smallIcon);
   peer.picture = nullptr;
-  peer.ground = nullptr;
+  peer.background = nullptr;
   peer.images = nullptr;
   peer.bigIcon = peer.smallIcon = nullptr;
 }
@@ -58,7 +58,7 @@ NativeUi::Impl::Impl(Events& sink) : events(sink), instance(GetModuleHandleA(nul
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessibility services
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
-  // The flat tool bar is transparent: the frame's ground is the button face behind it.
+  // The flat tool bar is transparent: the frame's background is the button face behind it.
   Register(instance, kFrameClass, FrameProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   Register(instance, kChildClass, ChildProc, nullptr);
   // No class brush: every pixel comes from the framework's surface.

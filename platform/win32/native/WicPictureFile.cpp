@@ -1,5 +1,5 @@
 // Picture files through the Windows Imaging Component: decoded to 32-bit BGRA, what is
-// transparent laid on the ground. The size is checked before a pixel is copied.
+// transparent laid on the background. The size is checked before a pixel is copied.
 #include "platform/win32/native/NativePictureFile.h"
 
 #include <wincodec.h>
@@ -25,16 +25,16 @@ private:
   HRESULT result_;
 };
 
-std::uint32_t Over(std::uint32_t ground, const BYTE* bgra) {
+std::uint32_t Over(std::uint32_t background, const BYTE* bgra) {
   const unsigned alpha = bgra[3];
   auto channel = [&](unsigned over, int shift) {
-    const unsigned under = (ground >> shift) & 0xFFu;
+    const unsigned under = (background >> shift) & 0xFFu;
     return ((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
   };
   return channel(bgra[2], 16) | channel(bgra[1], 8) | channel(bgra[0], 0);
 }
 
-std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes, std::uint32_t ground,
+std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes, std::uint32_t background,
                                      bool (*sensible)(long long, long long)) {
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -67,17 +67,17 @@ std::optional<DecodedPicture> Decode(std::span<const std::uint8_t> bytes, std::u
   DecodedPicture picture{static_cast<int>(width), static_cast<int>(height), {}};
   picture.pixels.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = Over(ground, bgra.data() + i * 4);
+    picture.pixels[i] = Over(background, bgra.data() + i * 4);
   return picture;
 }
 
 } // namespace
 
 std::optional<DecodedPicture> DecodeWithWic(std::span<const std::uint8_t> bytes,
-                                            std::uint32_t ground,
+                                            std::uint32_t background,
                                             bool (*sensible)(long long, long long)) {
   const ComScope com;
-  return Decode(bytes, ground, sensible);
+  return Decode(bytes, background, sensible);
 }
 
 } // namespace native
