@@ -11,9 +11,9 @@ cmake --build --preset asan -j "$(nproc)"
 # and 33 pinned with taskset -c 0,1) an interpretation box now and then hears none of the keys the
 # clean-up sends it, which the X server hands to no window of the program. It still runs
 # unsanitized, in scripts/ci/monkey.sh.
-# Two more stay out, each seen failing in a whole run at 3d0c6eb (the first both of its tries),
-# reasons not found yet: the empty frame's Ctrl+N after the tool bar is hidden and shown again made no window
-# (the fault the test was written for, seen again only at the sanitizer's speed), and the
-# reading's screens missed the headless paint behind the shuffle box (78,879 pixels). Both run
-# unsanitized in the default suite.
+# Two more stay out, each seen failing in a whole run at 3d0c6eb (the first at both its tries),
+# reasons not found yet: the empty frame's Ctrl+N after the tool bar was hidden and shown again
+# made no window (the fault that test was written for, seen again only at the sanitizer's
+# speed), and the reading's screens missed the headless paint behind the shuffle box (78,879
+# pixels). Both run unsanitized in the default suite.
 ctest --preset asan -E '^e2e_(monkey|empty_frame_keys|reading_screens)$'
