@@ -15,5 +15,6 @@ cmake --build --preset asan -j "$(nproc)"
 # reasons not found yet: the empty frame's Ctrl+N after the tool bar was hidden and shown again
 # made no window (the fault that test was written for, seen again only at the sanitizer's
 # speed), and the reading's screens missed the headless paint behind the shuffle box (78,879
-# pixels). Both run unsanitized in the default suite.
+# pixels: the court box was still up after its Return). A key that comes just before the
+# keyboard settles on its window seems lost in both. Both run unsanitized in the default suite.
 ctest --preset asan -E '^e2e_(monkey|empty_frame_keys|reading_screens)$'
