@@ -47,16 +47,16 @@ std::string Line(const journal::Reading& reading) {
 } // namespace
 
 BOOL CPastReadings::Create(CFrameWnd* frame) {
-  platform::DialogBarSpec spec;
-  spec.title = "Past readings";
-  spec.side = platform::DockSide::Left;
-  spec.controls = {
+  platform::DialogBarLayout layout;
+  layout.title = "Past readings";
+  layout.side = platform::DockSide::Left;
+  layout.controls = {
       BarControl::Edit(IDC_SEARCH, "Search"),
       BarControl::List(IDC_READINGS, "Readings"),
       BarControl::Picture(IDC_READING_PICTURE, "Spread"),
       BarControl::List(IDC_READING_TEXTS, "Reading's positions"),
   };
-  return CDialogBar::Create(frame, std::move(spec), WS_CHILD, IDW_PAST_READINGS);
+  return CDialogBar::Create(frame, std::move(layout), WS_CHILD, IDW_PAST_READINGS);
 }
 
 void CPastReadings::Open() {

@@ -39,17 +39,17 @@ const platform::MessageMap* CReadingPane::GetThisMessageMap() {
 }
 
 BOOL CReadingPane::Create(CFrameWnd* frame) {
-  platform::DialogBarSpec spec;
-  spec.title = "Reading";
+  platform::DialogBarLayout layout;
+  layout.title = "Reading";
   const auto side = Profile().GetString(kSection, "Side");
   if (side && side->size() == 1 && (*side)[0] >= '0' && (*side)[0] <= '3')
-    spec.side = static_cast<DockSide>((*side)[0] - '0');
-  spec.controls = {
+    layout.side = static_cast<DockSide>((*side)[0] - '0');
+  layout.controls = {
       BarControl::Edit(IDC_QUESTION, "Question"),
       BarControl::List(IDC_POSITIONS, "Positions"),
       BarControl::Button(IDC_OPEN_PAST_READINGS, "Past readings..."),
   };
-  return CDialogBar::Create(frame, std::move(spec), WS_CHILD, IDW_READING_PANE);
+  return CDialogBar::Create(frame, std::move(layout), WS_CHILD, IDW_READING_PANE);
 }
 
 std::string CReadingPane::Question() const {

@@ -36,19 +36,19 @@ bool HeadlessHost::RightClick(HWND hwnd, CPoint at) {
   return !consumed;
 }
 
-void HeadlessHost::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
+void HeadlessHost::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
   HeadlessWindow* w = FindOrFail(frame, "SetDialogBar");
   if (!w) return;
   auto& shown = w->dialogBars[bar.id];
   // What the user is typing stays: the framework's copy may lag behind it.
   std::vector<std::string> typed;
-  for (const BarControl& c : shown.spec.controls)
+  for (const BarControl& c : shown.layout.controls)
     if (c.kind == BarControl::Kind::Edit) typed.push_back(c.text);
-  const bool known = !shown.spec.controls.empty();
-  shown.spec = bar;
+  const bool known = !shown.layout.controls.empty();
+  shown.layout = bar;
   if (!known) return;
   std::size_t next = 0;
-  for (BarControl& c : shown.spec.controls)
+  for (BarControl& c : shown.layout.controls)
     if (c.kind == BarControl::Kind::Edit && next < typed.size()) c.text = typed[next++];
 }
 
@@ -62,7 +62,8 @@ HeadlessWindow::DialogBar* HeadlessHost::BarHolding(HWND frame, int controlId) {
   HeadlessWindow* w = Find(frame);
   if (!w) return nullptr;
   for (auto& [id, bar] : w->dialogBars) {
-    if (std::ranges::find(bar.spec.controls, controlId, &BarControl::id) != bar.spec.controls.end())
+    if (std::ranges::find(bar.layout.controls, controlId, &BarControl::id) !=
+        bar.layout.controls.end())
       return &bar;
   }
   return nullptr;
@@ -71,7 +72,7 @@ HeadlessWindow::DialogBar* HeadlessHost::BarHolding(HWND frame, int controlId) {
 std::string HeadlessHost::GetDialogBarText(HWND frame, int controlId) const {
   auto* bar = const_cast<HeadlessHost*>(this)->BarHolding(frame, controlId);
   if (!bar) return {};
-  const auto it = std::ranges::find(bar->spec.controls, controlId, &BarControl::id);
+  const auto it = std::ranges::find(bar->layout.controls, controlId, &BarControl::id);
   return it->text;
 }
 
@@ -83,14 +84,14 @@ void HeadlessHost::NotifyBar(HWND frame, int controlId, UINT code, int index) {
 void HeadlessHost::TypeInBar(HWND frame, int controlId, std::string text) {
   HeadlessWindow::DialogBar* bar = BarHolding(frame, controlId);
   if (!bar || !bar->shown) return Fail("typing in a dialog bar that does not show");
-  std::ranges::find(bar->spec.controls, controlId, &BarControl::id)->text = std::move(text);
+  std::ranges::find(bar->layout.controls, controlId, &BarControl::id)->text = std::move(text);
   NotifyBar(frame, controlId, EN_CHANGE, -1);
 }
 
 void HeadlessHost::ChooseInBar(HWND frame, int controlId, int index) {
   HeadlessWindow::DialogBar* bar = BarHolding(frame, controlId);
   if (!bar || !bar->shown) return Fail("choosing in a dialog bar that does not show");
-  auto control = std::ranges::find(bar->spec.controls, controlId, &BarControl::id);
+  auto control = std::ranges::find(bar->layout.controls, controlId, &BarControl::id);
   if (index < 0 || index >= static_cast<int>(control->items.size()))
     return Fail("choosing an entry the list does not hold");
   control->selection = index;
@@ -111,7 +112,7 @@ void HeadlessHost::ClickInBar(HWND frame, int controlId) {
 void HeadlessHost::TellBarState(HWND frame, UINT barId) {
   const auto bar = DialogBar(frame, barId);
   if (!bar) return Fail("a dialog bar the frame does not have");
-  const LPARAM state = (bar->shown ? 1 : 0) | (static_cast<LPARAM>(bar->spec.side) << 1);
+  const LPARAM state = (bar->shown ? 1 : 0) | (static_cast<LPARAM>(bar->layout.side) << 1);
   Deliver(frame, WM_BARSTATE, barId, state);
   RunPending();
 }
@@ -126,7 +127,7 @@ void HeadlessHost::CloseDialogBar(HWND frame, UINT barId) {
 void HeadlessHost::DockDialogBar(HWND frame, UINT barId, DockSide side) {
   HeadlessWindow* w = Find(frame);
   if (!w || !w->dialogBars.contains(barId)) return Fail("docking a dialog bar it does not have");
-  w->dialogBars[barId].spec.side = side;
+  w->dialogBars[barId].layout.side = side;
   TellBarState(frame, barId);
 }
 

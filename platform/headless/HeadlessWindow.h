@@ -52,7 +52,7 @@ struct HeadlessWindow {
   HWND activeChild;
   int iconId = 0;
   struct DialogBar {
-    DialogBarSpec spec;
+    DialogBarLayout layout;
     bool shown = false;
   };
   std::map<UINT, DialogBar> dialogBars; // by the bar's id

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-BOOL CDialogBar::Create(CWnd* parent, platform::DialogBarSpec spec, DWORD style, UINT id) {
-  spec_ = std::move(spec);
-  spec_.id = id;
+BOOL CDialogBar::Create(CWnd* parent, platform::DialogBarLayout layout, DWORD style, UINT id) {
+  layout_ = std::move(layout);
+  layout_.id = id;
   if (!CreateBar(parent, style & ~WS_VISIBLE, id)) return FALSE;
   Publish();
   if (style & WS_VISIBLE) SetVisible(TRUE);
@@ -13,8 +13,8 @@ BOOL CDialogBar::Create(CWnd* parent, platform::DialogBarSpec spec, DWORD style,
 }
 
 platform::BarControl* CDialogBar::Find(int controlId) {
-  const auto it = std::ranges::find(spec_.controls, controlId, &platform::BarControl::id);
-  return it == spec_.controls.end() ? nullptr : &*it;
+  const auto it = std::ranges::find(layout_.controls, controlId, &platform::BarControl::id);
+  return it == layout_.controls.end() ? nullptr : &*it;
 }
 
 const platform::BarControl* CDialogBar::Find(int controlId) const {
@@ -22,11 +22,11 @@ const platform::BarControl* CDialogBar::Find(int controlId) const {
 }
 
 void CDialogBar::Publish() const {
-  if (FrameHandle()) platform::AfxGetHost().SetDialogBar(FrameHandle(), spec_);
+  if (FrameHandle()) platform::AfxGetHost().SetDialogBar(FrameHandle(), layout_);
 }
 
 void CDialogBar::SetDockSide(platform::DockSide side) {
-  spec_.side = side;
+  layout_.side = side;
   Publish();
 }
 
@@ -66,7 +66,7 @@ int CDialogBar::GetSelection(int controlId) const {
 void CDialogBar::SetVisible(BOOL visible) {
   NoteVisible(visible);
   if (FrameHandle())
-    platform::AfxGetHost().ShowDialogBar(FrameHandle(), spec_.id, visible != FALSE);
+    platform::AfxGetHost().ShowDialogBar(FrameHandle(), layout_.id, visible != FALSE);
 }
 
 void CDialogBar::Notify(int controlId, UINT code, int index) {
@@ -84,7 +84,7 @@ void CDialogBar::Notify(int controlId, UINT code, int index) {
 
 void CDialogBar::NoteState(BOOL visible, platform::DockSide side) {
   NoteVisible(visible);
-  spec_.side = side;
+  layout_.side = side;
   OnStateChanged();
 }
 

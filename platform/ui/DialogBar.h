@@ -15,10 +15,10 @@ public:
   CDialogBar() : CControlBar(false) {}
 
   // Joins the frame with its controls, hidden unless `style` holds WS_VISIBLE.
-  BOOL Create(CWnd* parent, platform::DialogBarSpec spec, DWORD style, UINT id);
+  BOOL Create(CWnd* parent, platform::DialogBarLayout layout, DWORD style, UINT id);
 
-  const platform::DialogBarSpec& Spec() const { return spec_; }
-  platform::DockSide GetDockSide() const { return spec_.side; }
+  const platform::DialogBarLayout& Layout() const { return layout_; }
+  platform::DockSide GetDockSide() const { return layout_.side; }
   void SetDockSide(platform::DockSide side);
   // The edit line's text (as the user typed it) and a list's entries and chosen entry.
   std::string GetText(int controlId) const;
@@ -49,5 +49,5 @@ private:
   const platform::BarControl* Find(int controlId) const;
   void Publish() const;
 
-  platform::DialogBarSpec spec_;
+  platform::DialogBarLayout layout_;
 };

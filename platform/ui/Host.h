@@ -106,12 +106,12 @@ private:
   }
 };
 
-struct DialogBarSpec {
+struct DialogBarLayout {
   UINT id = 0;
   std::string title;
   DockSide side = DockSide::Right;
   std::vector<BarControl> controls;
-  friend bool operator==(const DialogBarSpec&, const DialogBarSpec&) = default;
+  friend bool operator==(const DialogBarLayout&, const DialogBarLayout&) = default;
 };
 
 // A print job: the framework paints every page on request, in printer pixels.
@@ -191,7 +191,7 @@ public:
   virtual void ShowBar(HWND frame, bool toolBar, bool show) = 0; // toolBar false: status bar
   // A dialog bar of the frame: made by the first call for its id (hidden), brought up to date by
   // the next ones; the text of an edit line the user is typing in is left as the user has it.
-  virtual void SetDialogBar(HWND frame, const DialogBarSpec& bar) = 0;
+  virtual void SetDialogBar(HWND frame, const DialogBarLayout& bar) = 0;
   virtual void ShowDialogBar(HWND frame, UINT barId, bool show) = 0;
   // What an edit line of a dialog bar holds now.
   virtual std::string GetDialogBarText(HWND frame, int controlId) const = 0;

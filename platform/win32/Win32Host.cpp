@@ -284,7 +284,7 @@ bool Win32Host::IsKeyToggled(UINT virtualKey) const {
 static_assert(static_cast<int>(BarControl::Kind::Picture) ==
               static_cast<int>(native::BarControlRequest::Kind::Picture));
 
-void Win32Host::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
+void Win32Host::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
   native::BarRequest request{bar.id, bar.title, static_cast<int>(bar.side), {}};
   for (const BarControl& control : bar.controls) {
     native::BarControlRequest& made = request.controls.emplace_back(

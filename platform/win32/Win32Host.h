@@ -43,7 +43,7 @@ public:
   void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
   void SetStatusText(HWND frame, int pane, std::string_view text) override;
   void ShowBar(HWND frame, bool toolBar, bool show) override;
-  void SetDialogBar(HWND frame, const DialogBarSpec& bar) override;
+  void SetDialogBar(HWND frame, const DialogBarLayout& bar) override;
   void ShowDialogBar(HWND frame, UINT barId, bool show) override;
   std::string GetDialogBarText(HWND frame, int controlId) const override;
   bool ShowsDialogBars() const override { return true; }

@@ -27,14 +27,14 @@ wxString FirstLine(const std::string& item) {
 
 } // namespace
 
-DialogBarPanel::DialogBarPanel(wxWindow* parent, const DialogBarSpec& spec, Notify notify)
-    : wxPanel(parent, wxID_ANY), spec_(spec), notify_(std::move(notify)) {
+DialogBarPanel::DialogBarPanel(wxWindow* parent, const DialogBarLayout& layout, Notify notify)
+    : wxPanel(parent, wxID_ANY), layout_(layout), notify_(std::move(notify)) {
   Build();
 }
 
 void DialogBarPanel::Build() {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  for (const BarControl& control : spec_.controls) {
+  for (const BarControl& control : layout_.controls) {
     const int id = control.id;
     switch (control.kind) {
     case BarControl::Kind::Edit: {
@@ -82,12 +82,12 @@ void DialogBarPanel::Build() {
     }
   }
   SetSizer(column);
-  Apply(DialogBarSpec(spec_)); // a copy: Apply takes the new description in place of the old
+  Apply(DialogBarLayout(layout_)); // a copy: Apply takes the new description in place of the old
 }
 
-void DialogBarPanel::Apply(const DialogBarSpec& spec) {
-  const DialogBarSpec shown = std::exchange(spec_, spec);
-  for (const BarControl& control : spec_.controls) {
+void DialogBarPanel::Apply(const DialogBarLayout& layout) {
+  const DialogBarLayout shown = std::exchange(layout_, layout);
+  for (const BarControl& control : layout_.controls) {
     if (control.kind == BarControl::Kind::Picture) {
       const auto before = std::ranges::find(shown.controls, control.id, &BarControl::id);
       if (before != shown.controls.end() && before->picture == control.picture &&
@@ -125,7 +125,7 @@ void DialogBarPanel::Apply(const DialogBarSpec& spec) {
 void DialogBarPanel::ShowDetail(int listId) {
   const wxListBox* list = lists_.at(listId);
   const int chosen = list->GetSelection();
-  for (const BarControl& control : spec_.controls) {
+  for (const BarControl& control : layout_.controls) {
     if (control.id != listId) continue;
     const bool known = chosen >= 0 && chosen < static_cast<int>(control.items.size());
     const wxString text = known ? ToWx(control.items[static_cast<size_t>(chosen)]) : wxString();

@@ -20,18 +20,18 @@ namespace platform::wx {
 class DialogBarPanel : public wxPanel {
 public:
   using Notify = std::function<void(int controlId, UINT code, int index)>;
-  DialogBarPanel(wxWindow* parent, const DialogBarSpec& spec, Notify notify);
+  DialogBarPanel(wxWindow* parent, const DialogBarLayout& layout, Notify notify);
 
   // Brings the controls up to date; an edit line keeps what the user typed.
-  void Apply(const DialogBarSpec& spec);
+  void Apply(const DialogBarLayout& layout);
   std::string Text(int controlId) const;
-  const DialogBarSpec& Spec() const { return spec_; }
+  const DialogBarLayout& Layout() const { return layout_; }
 
 private:
   void Build();
   void ShowDetail(int listId);
 
-  DialogBarSpec spec_;
+  DialogBarLayout layout_;
   Notify notify_;
   std::map<int, wxTextCtrl*> edits_;
   std::map<int, wxListBox*> lists_;

@@ -43,7 +43,7 @@ wxString PaneName(UINT barId) {
 
 } // namespace
 
-void FrameWindow::RealiseDialogBar(const DialogBarSpec& bar) {
+void FrameWindow::RealiseDialogBar(const DialogBarLayout& bar) {
   const auto known = dialogBars_.find(bar.id);
   if (known != dialogBars_.end()) {
     ShownBar& shown = known->second;

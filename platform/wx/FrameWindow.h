@@ -39,7 +39,7 @@ public:
   void ShowPaneText(int pane, std::string_view text);
   void ShowBar(bool toolBar, bool show);
   // Dialog bars, docked by wxAUI (FrameDialogBars.cpp).
-  void RealiseDialogBar(const DialogBarSpec& bar);
+  void RealiseDialogBar(const DialogBarLayout& bar);
   void ShowDialogBar(UINT barId, bool show);
   std::string DialogBarText(int controlId) const;
   // Gives the keyboard to the active spread window, or to the frame's own area (the spread

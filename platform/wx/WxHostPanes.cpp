@@ -8,7 +8,7 @@
 
 namespace platform::wx {
 
-void WxHost::SetDialogBar(HWND frame, const DialogBarSpec& bar) {
+void WxHost::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
   if (FrameWindow* window = FrameOf(frame)) window->RealiseDialogBar(bar);
 }
 

@@ -75,7 +75,7 @@ struct Hostile {
 const Hostile kHostile[] = {
     {"fifo", [](const auto&, const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
      "It is not a regular file."},
-    {"link to a device of its own like /dev/zero",
+    {"link to a device of its own, a zero device",
      [](const auto& home, const auto& at) {
        if (!hostile::MakeCharDevice(home.Path() / "zero", 1, 5)) return false;
        std::filesystem::create_symlink(home.Path() / "zero", at);

@@ -70,7 +70,7 @@ TEST_F(ReadingPaneTest, ListsTheReadingThatEndsAndKeepsItsQuestionInTheJournal) 
     EXPECT_EQ(kept.question, "Will the harvest be good?");
 
     const auto pane = Pane();
-    const auto& controls = pane->spec.controls;
+    const auto& controls = pane->layout.controls;
     ASSERT_EQ(controls.size(), 3u);
     EXPECT_EQ(controls[0].text, "Will the harvest be good?") << "the question stays for the next";
     const auto& entries = controls[1].items;
@@ -96,7 +96,7 @@ TEST_F(ReadingPaneTest, ChoosingAPositionScrollsTheSpreadToItAndRingsItsCard) {
   RunProgram({}, [&] {
     Reading();
     EXPECT_FALSE(Pane()->shown) << "the end of a reading looks as it always did";
-    EXPECT_EQ(Pane()->spec.controls[1].items.size(), 10u) << "listed all the same";
+    EXPECT_EQ(Pane()->layout.controls[1].items.size(), 10u) << "listed all the same";
     FromShortcutMenu(ID_SHOW_READING_PANE);
     ASSERT_TRUE(Pane()->shown);
     CQuorvelView& view = View();
@@ -111,7 +111,7 @@ TEST_F(ReadingPaneTest, ChoosingAPositionScrollsTheSpreadToItAndRingsItsCard) {
     // A new reading takes the ring away and starts with nothing chosen.
     Reading();
     EXPECT_EQ(view.GetChosenPosition(), 0);
-    EXPECT_EQ(Pane()->spec.controls[1].selection, -1);
+    EXPECT_EQ(Pane()->layout.controls[1].selection, -1);
   });
 }
 
@@ -124,12 +124,12 @@ TEST_F(ReadingPaneTest, RemembersBeingClosedAndWhereItWasDocked) {
     host().CloseDialogBar(MainFrame(), IDW_READING_PANE);
     Reading();
     EXPECT_FALSE(Pane()->shown) << "closed by the user, it stays closed";
-    EXPECT_EQ(Pane()->spec.controls[1].items.size(), 10u);
+    EXPECT_EQ(Pane()->layout.controls[1].items.size(), 10u);
   });
   auto profile = host().GetProfile().GetContents();
   NewHost(profile);
   RunProgram({}, [&] {
-    EXPECT_EQ(Pane()->spec.side, DockSide::Left);
+    EXPECT_EQ(Pane()->layout.side, DockSide::Left);
     Reading();
     EXPECT_FALSE(Pane()->shown);
     FromShortcutMenu(ID_SHOW_READING_PANE);
@@ -209,7 +209,7 @@ TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecor
     auto bar = host().DialogBar(MainFrame(), IDW_PAST_READINGS);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->shown);
-    const auto& list = bar->spec.controls[1].items;
+    const auto& list = bar->layout.controls[1].items;
     ASSERT_EQ(list.size(), 2u);
     EXPECT_THAT(list[0], testing::StartsWith(latest.time.substr(0, 10))) << "newest first";
     EXPECT_THAT(list[1], HasSubstr("Shall I move to the coast?"));
@@ -217,7 +217,8 @@ TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecor
 
     // The search looks through the question, the subject and the cards, in any case.
     host().TypeInBar(MainFrame(), IDC_SEARCH, "COAST");
-    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->spec.controls[1].items.size(), 1u);
+    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->layout.controls[1].items.size(),
+              1u);
     // A card of the older reading that the program's did not deal.
     const auto own = std::ranges::find_if(older.cards, [&](const journal::DealtCard& card) {
       return std::ranges::none_of(
@@ -227,13 +228,14 @@ TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecor
     });
     ASSERT_NE(own, older.cards.end());
     host().TypeInBar(MainFrame(), IDC_SEARCH, std::string(catalogue::kCardNames[own->card]));
-    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->spec.controls[1].items.size(), 1u);
+    EXPECT_EQ(host().DialogBar(MainFrame(), IDW_PAST_READINGS)->layout.controls[1].items.size(),
+              1u);
     host().TypeInBar(MainFrame(), IDC_SEARCH, "");
 
     // Chosen: its ten positions card for card, and its spread as the view paints it.
     host().ChooseInBar(MainFrame(), IDC_READINGS, 1);
     bar = host().DialogBar(MainFrame(), IDW_PAST_READINGS);
-    const auto& texts = bar->spec.controls[3].items;
+    const auto& texts = bar->layout.controls[3].items;
     ASSERT_EQ(texts.size(), 10u);
     for (int p = 1; p <= 10; ++p) {
       const journal::DealtCard& card = older.cards[static_cast<std::size_t>(p - 1)];
@@ -242,7 +244,7 @@ TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecor
                                       std::string(catalogue::kCardNames[card.card]) +
                                       (card.reversed ? ", reversed." : ".")));
     }
-    const auto& picture = bar->spec.controls[2].picture;
+    const auto& picture = bar->layout.controls[2].picture;
     ASSERT_TRUE(picture);
     const Surface whole = spread::Picture(older);
     EXPECT_EQ(picture->width, whole.width * 34 / 100);

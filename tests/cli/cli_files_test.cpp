@@ -42,7 +42,7 @@ struct Place {
 const Place kJournals[] = {
     {"fifo", [](const auto&, const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
      "not a regular file"},
-    {"link to a device of its own like /dev/zero",
+    {"link to a device of its own, a zero device",
      [](const auto& folder, const auto& at) {
        if (!hostile::MakeCharDevice(folder / "zero", 1, 5)) return false;
        fs::create_symlink(folder / "zero", at);
@@ -117,7 +117,7 @@ TEST(CliHostileJournal, AnotherUsersFolderIsNotWrittenInto) {
 const Place kPictures[] = {
     {"fifo", [](const auto&, const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
      "not a regular file"},
-    {"device of its own like /dev/full",
+    {"device of its own, a full device",
      [](const auto&, const auto& at) { return hostile::MakeCharDevice(at, 1, 7); },
      "not a regular file"},
     {"folder", [](const auto&, const auto& at) { return fs::create_directory(at); }, "folder"},

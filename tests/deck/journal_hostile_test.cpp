@@ -35,7 +35,7 @@ struct Hostile {
 const Hostile kHostile[] = {
     {"fifo", [](const auto&, const fs::path& j) { return ::mkfifo(j.c_str(), 0600) == 0; },
      "It is not a regular file.", true},
-    {"link to a device of its own like /dev/zero",
+    {"link to a device of its own, a zero device",
      [](const auto& home, const fs::path& j) {
        if (!hostile::MakeCharDevice(home.Path() / "zero", 1, 5)) return false;
        fs::create_symlink(home.Path() / "zero", j);

@@ -45,7 +45,7 @@ const Refused kRefused[] = {
     {"fifo",
      [](const TempFolder&, const auto& target) { return ::mkfifo(target.c_str(), 0600) == 0; },
      "It is not a regular file."},
-    {"device of its own like /dev/full",
+    {"device of its own, a full device",
      [](const TempFolder&, const auto& target) { return hostile::MakeCharDevice(target, 1, 7); },
      "It is not a regular file."},
     {"folder",

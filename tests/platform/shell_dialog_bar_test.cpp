@@ -29,23 +29,23 @@ protected:
   void OnStateChanged() override { heard.push_back(IsVisible() ? "shown" : "closed"); }
 };
 
-platform::DialogBarSpec Spec() {
-  platform::DialogBarSpec spec;
-  spec.title = "Reading";
-  spec.controls = {BarControl::Edit(kEdit, "Question"), BarControl::List(kList, "Positions"),
-                   BarControl::Button(kButton, "Past readings...")};
-  spec.controls[1].items = {"one", "two\nmore"};
-  return spec;
+platform::DialogBarLayout Layout() {
+  platform::DialogBarLayout layout;
+  layout.title = "Reading";
+  layout.controls = {BarControl::Edit(kEdit, "Question"), BarControl::List(kList, "Positions"),
+                     BarControl::Button(kButton, "Past readings...")};
+  layout.controls[1].items = {"one", "two\nmore"};
+  return layout;
 }
 
 TEST_F(ShellTest, ADialogBarShowsWhenAskedAndFollowsWhatTheUserDoes) {
   RunApp({}, [&] {
     LoggingBar bar;
-    ASSERT_TRUE(bar.Create(&Main(), Spec(), WS_CHILD, kBarId));
+    ASSERT_TRUE(bar.Create(&Main(), Layout(), WS_CHILD, kBarId));
     auto shown = host.DialogBar(MainHwnd(), kBarId);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->shown) << "made hidden";
-    EXPECT_EQ(shown->spec.controls.size(), 3u);
+    EXPECT_EQ(shown->layout.controls.size(), 3u);
     EXPECT_EQ(Main().GetControlBar(kBarId), &bar);
 
     Main().ShowControlBar(&bar, TRUE, FALSE);
@@ -55,8 +55,8 @@ TEST_F(ShellTest, ADialogBarShowsWhenAskedAndFollowsWhatTheUserDoes) {
     EXPECT_EQ(bar.GetText(kEdit), "Will it rain?");
     // New entries from the program leave what the user typed as it stands.
     bar.SetItems(kList, {"first", "second", "third"});
-    EXPECT_EQ(host.DialogBar(MainHwnd(), kBarId)->spec.controls[0].text, "Will it rain?");
-    EXPECT_EQ(host.DialogBar(MainHwnd(), kBarId)->spec.controls[1].items.size(), 3u);
+    EXPECT_EQ(host.DialogBar(MainHwnd(), kBarId)->layout.controls[0].text, "Will it rain?");
+    EXPECT_EQ(host.DialogBar(MainHwnd(), kBarId)->layout.controls[1].items.size(), 3u);
 
     host.ChooseInBar(MainHwnd(), kList, 2);
     EXPECT_EQ(bar.GetSelection(kList), 2);
