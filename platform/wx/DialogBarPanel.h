@@ -25,7 +25,6 @@ public:
   // Brings the controls up to date; an edit line keeps what the user typed.
   void Apply(const DialogBarLayout& layout);
   std::string Text(int controlId) const;
-  const DialogBarLayout& Layout() const { return layout_; }
 
 private:
   void Build();
