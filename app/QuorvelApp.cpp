@@ -77,8 +77,6 @@ BOOL CQuorvelApp::InitInstance() {
 }
 
 std::string CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
-  constexpr std::string_view kSection = "Deck";
-  constexpr std::string_view kFolder = "Folder";
   platform::Host& host = platform::AfxGetHost();
   platform::ProfileStore& profile = host.Profile();
   std::string folder = cmdInfo.m_strDeckFolder.str();
@@ -86,10 +84,11 @@ std::string CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
     // Onto what the profile holds now; one that could not be read is never written over.
     profile.Refresh();
     if (profile.Readable()) {
-      profile.WriteString(kSection, kFolder, folder);
+      profile.WriteString(userdeck::kProfileSection, userdeck::kProfileFolder, folder);
       profile.Flush();
     }
-  } else if (const auto kept = profile.GetString(kSection, kFolder)) {
+  } else if (const auto kept =
+                 profile.GetString(userdeck::kProfileSection, userdeck::kProfileFolder)) {
     folder = *kept;
   }
   if (folder.empty()) return {};

@@ -7,6 +7,7 @@
 #include "cli/Report.h"
 #include "cli/SpreadDeal.h"
 #include "platform/base/Resources.h"
+#include "platform/ui/IniFileProfile.h"
 #include "view/SpreadFiles.h"
 #include "view/SpreadPicture.h"
 #include "view/UserDeck.h"
@@ -69,10 +70,18 @@ void Draw(const Options& options, std::ostream& out) {
   }
 }
 
+// --deck, else the deck the program keeps for its next runs, in the profile it reads.
+std::string DeckFolder(const Options& options) {
+  if (options.deck) return *options.deck;
+  const platform::IniFileProfile profile(platform::IniFileProfile::DefaultPath("Quorvel"));
+  return profile.GetString(userdeck::kProfileSection, userdeck::kProfileFolder).value_or("");
+}
+
 // The user's deck in place of ours, what it lacks told in a line.
 void UseDeck(const Options& options, std::ostream& err) {
-  if (!options.deck) return;
-  if (const std::string told = userdeck::UseDeck(*options.deck, 1.0); !told.empty())
+  const std::string folder = DeckFolder(options);
+  if (folder.empty()) return;
+  if (const std::string told = userdeck::UseDeck(folder, 1.0); !told.empty())
     err << "quorvel-cli: " << told << "\n";
 }
 

@@ -9,9 +9,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace userdeck {
+
+// Where the program keeps the deck chosen last for its next runs: the profile's [Deck] Folder=.
+inline constexpr std::string_view kProfileSection = "Deck";
+inline constexpr std::string_view kProfileFolder = "Folder";
 
 // The name a deck gives the picture of a card ("major-00", "cups-14"), or of the back ("back");
 // none for any other picture.

@@ -1,9 +1,12 @@
 // quorvel-cli with the user's own deck: --deck draws the picture with its cards, and a folder
-// that is no deck is told in one line while the picture stays ours.
+// that is no deck is told in one line while the picture stays ours; without --deck, the deck the
+// program keeps in its profile is drawn.
 #include "cli_runner.h"
 
 #include "deck/Catalogue.h"
 #include "platform/base/Point.h"
+#include "platform/ui/IniFileProfile.h"
+#include "tests/deck/data_home.h"
 #include "tests/platform/hostile_files.h"
 #include "tests/view/deck_files.h"
 
@@ -59,6 +62,38 @@ TEST(CliDeck, ThePictureShowsTheDecksCardsAndANonDeckIsTold) {
   ASSERT_EQ(told.code, 0) << told.err;
   EXPECT_THAT(told.err, HasSubstr("no deck"));
   EXPECT_EQ(std::count(told.err.begin(), told.err.end(), '\n'), 1) << told.err;
+  EXPECT_EQ(ReadPng(folder / "told.png"), ReadPng(folder / "ours.png"));
+}
+
+// The program's profile with a deck chosen, as the program writes it.
+TEST(CliDeck, WithoutDeckTheProgramsDeckIsDrawnAndDeckStillWins) {
+  hostile::TempFolder folder;
+  const std::filesystem::path deck = folder / "deck";
+  std::filesystem::create_directories(deck);
+  decktest::WriteWholeDeck(deck);
+  const decktest::ScopedFolderVariable config("XDG_CONFIG_HOME");
+  const CliRun ours = RunCli(With(kRead, {(folder / "ours.png").string()}));
+  ASSERT_EQ(ours.code, 0) << ours.err;
+  const CliRun given =
+      RunCli(With(kRead, {(folder / "given.png").string(), "--deck", deck.string()}));
+  ASSERT_EQ(given.code, 0) << given.err;
+  ASSERT_NE(ReadPng(folder / "given.png"), ReadPng(folder / "ours.png"));
+
+  platform::IniFileProfile profile(platform::IniFileProfile::DefaultPath("Quorvel"));
+  profile.WriteString("Deck", "Folder", deck.string());
+  ASSERT_TRUE(profile.Flush());
+  ASSERT_TRUE(std::filesystem::exists(config.Path() / "Quorvel" / "Quorvel.ini"));
+  const CliRun kept = RunCli(With(kRead, {(folder / "kept.png").string()}));
+  ASSERT_EQ(kept.code, 0) << kept.err;
+  EXPECT_EQ(kept.err, "");
+  EXPECT_EQ(ReadPng(folder / "kept.png"), ReadPng(folder / "given.png"));
+
+  // A folder on the command line is drawn instead, even one that is no deck.
+  hostile::TempFolder holiday;
+  const CliRun told =
+      RunCli(With(kRead, {(folder / "told.png").string(), "--deck", holiday.Path().string()}));
+  ASSERT_EQ(told.code, 0) << told.err;
+  EXPECT_THAT(told.err, HasSubstr("no deck"));
   EXPECT_EQ(ReadPng(folder / "told.png"), ReadPng(folder / "ours.png"));
 }
 

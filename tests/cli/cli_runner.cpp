@@ -1,6 +1,8 @@
 // Running quorvel-cli through the shell, and libpng to read its pictures back.
 #include "cli_runner.h"
 
+#include "tests/deck/data_home.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,6 +70,19 @@ std::string CommandLine(const std::vector<std::string>& args) {
     line += " " + Quoted(arg);
   return line;
 }
+
+// No run reads the profile of the user running the tests, where a deck chosen would change every
+// picture: the profile's folder is an empty one of the tests' own, unless a test makes another.
+class OwnProfileFolder final : public testing::Environment {
+public:
+  void SetUp() override { folder_.emplace("XDG_CONFIG_HOME"); }
+  void TearDown() override { folder_.reset(); }
+
+private:
+  std::optional<decktest::ScopedFolderVariable> folder_;
+};
+[[maybe_unused]] testing::Environment* const kOwnProfileFolder =
+    testing::AddGlobalTestEnvironment(new OwnProfileFolder); // gtest owns it
 
 } // namespace
 
