@@ -114,9 +114,14 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
   // A new window hears its size and is painted once the loop runs, as on a screen.
   pendingSizes_.push_back(hwnd);
   RequestPaint(hwnd);
+  // The MDI area shows a child as it makes it.
+  if (request.kind == WindowKind::MDIChild && parent) BringChildForward(request.parent, hwnd);
 }
 
 void HeadlessHost::DestroyWindow(HWND hwnd) {
+  const HeadlessWindow* gone = Find(hwnd);
+  const HWND frame = gone && gone->kind() == WindowKind::MDIChild ? gone->parent() : HWND{};
+  const bool wasInFront = frame && Find(frame) && Find(frame)->activeChild == hwnd;
   windows_.erase(hwnd);
   clock_.KillAll(hwnd);
   std::erase(pendingPaints_, hwnd);
@@ -126,6 +131,15 @@ void HeadlessHost::DestroyWindow(HWND hwnd) {
   for (auto& [id, w] : windows_) {
     if (w.activeChild == hwnd) w.activeChild = HWND{};
   }
+  if (!wasInFront) return;
+  // As a tab strip does, the child in front going puts its neighbour there: the next one made,
+  // or the last before it.
+  const std::vector<HWND> left = FindWindows(WindowKind::MDIChild, frame);
+  const auto next = std::ranges::upper_bound(left, hwnd);
+  if (next != left.end())
+    BringChildForward(frame, *next);
+  else if (!left.empty())
+    BringChildForward(frame, left.back());
 }
 
 void HeadlessHost::ShowWindow(HWND hwnd, int showCommand) {
@@ -364,7 +378,15 @@ void HeadlessHost::ShowBar(HWND frame, bool toolBar, bool show) {
 }
 
 void HeadlessHost::ActivateChild(HWND frame, HWND child) {
-  if (HeadlessWindow* w = FindOrFail(frame, "ActivateChild")) w->activeChild = child;
+  // No child to put in front: the MDI area stays as it is.
+  if (FindOrFail(frame, "ActivateChild") && child) BringChildForward(frame, child);
+}
+
+void HeadlessHost::BringChildForward(HWND frame, HWND child) {
+  HeadlessWindow* w = Find(frame);
+  if (!w || w->activeChild == child) return;
+  w->activeChild = child;
+  Deliver(frame, WM_MDIACTIVATE, child.id, 0);
 }
 
 void HeadlessHost::SetIcon(HWND frame, int iconId) {

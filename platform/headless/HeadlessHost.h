@@ -286,6 +286,9 @@ private:
   void Resize(HWND hwnd, CSize size);
   void DrainMessages();
   bool Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // The MDI area puts `child` in front, and the frame hears of it there and then
+  // (WM_MDIACTIVATE), as a toolkit tells of every switch, whoever asked for it.
+  void BringChildForward(HWND frame, HWND child);
   bool AcceptsInput(HWND hwnd);
   std::vector<Surface> RenderPages(PrintJob& job) const;
   // The bar of a frame that holds the control, or nullptr.

@@ -153,7 +153,7 @@ void HeadlessHost::Hover(HWND frame, UINT id) {
 
 void HeadlessHost::SwitchChild(HWND frame, HWND child) {
   if (!AcceptsInput(frame)) return;
-  Deliver(frame, WM_MDIACTIVATE, child.id, 0);
+  BringChildForward(frame, child);
   RunPending();
 }
 

@@ -30,6 +30,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
   // The child is on the list before its creation ends, so its view's first commands find it.
   frame->AddMDIChild(this);
   const HWND parentHandle = frame->m_hWnd;
+  const CMDIFrameWnd::OwnChildWork own(frame);
   if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle | WS_CHILD, frame, pContext)) {
     if (auto* still = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(parentHandle)))
       still->RemoveMDIChild(this);
@@ -61,8 +62,14 @@ void CMDIChildWnd::MDIActivate() {
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {
   if (nCmdShow == -1) nCmdShow = maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW;
+  const CMDIFrameWnd::OwnChildWork own(GetMDIFrame());
   ShowWindow(nCmdShow);
   MDIActivate();
+}
+
+BOOL CMDIChildWnd::DestroyWindow() {
+  const CMDIFrameWnd::OwnChildWork own(GetMDIFrame());
+  return CFrameWnd::DestroyWindow(); // the last touch of this child: it may delete itself
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL addToTitle) {

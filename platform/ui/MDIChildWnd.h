@@ -18,6 +18,7 @@ public:
   CMDIFrameWnd* GetMDIFrame() const;
   void MDIActivate();
   void ActivateFrame(int nCmdShow = -1) override;
+  BOOL DestroyWindow() override;
   void OnUpdateFrameTitle(BOOL addToTitle) override;
   void OnUpdateFrameMenu() override;
   // Whether the child shows maximised: as its style asked, then as the host last told.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 const platform::MessageMap* CMDIFrameWnd::GetThisMessageMap() {
   static constexpr std::array kEntries = {
@@ -48,7 +49,9 @@ void CMDIFrameWnd::SetActive(CMDIChildWnd* child) {
 
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
   SetActive(child);
-  if (m_hWnd) platform::AfxGetHost().ActivateChild(m_hWnd, child ? child->m_hWnd : HWND{});
+  if (!m_hWnd) return;
+  const OwnChildWork own(this);
+  platform::AfxGetHost().ActivateChild(m_hWnd, child ? child->m_hWnd : HWND{});
 }
 
 void CMDIFrameWnd::MDINext() {
@@ -88,9 +91,21 @@ BOOL CMDIFrameWnd::TranslateMDISysAccel(const MSG& msg) {
 LRESULT CMDIFrameWnd::OnMDIActivate(WPARAM wParam, LPARAM) {
   auto* child =
       dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(HWND{static_cast<std::uint32_t>(wParam)}));
-  // The host shows that child already; it needs no word back.
-  if (child && std::ranges::find(children_, child) != children_.end()) SetActive(child);
+  // The frame's own work echoed, or the active one again: no news. Otherwise the user switched,
+  // and the host shows that child already: it needs no word back.
+  if (ownChildWork_ || !child || child == active_) return 0;
+  if (std::ranges::find(children_, child) != children_.end()) SetActive(child);
   return 0;
+}
+
+CMDIFrameWnd::OwnChildWork::OwnChildWork(CMDIFrameWnd* frame)
+    : frame_(frame ? frame->m_hWnd : HWND{}),
+      outer_(frame && !std::exchange(frame->ownChildWork_, true)) {}
+
+CMDIFrameWnd::OwnChildWork::~OwnChildWork() {
+  if (!outer_) return;
+  if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(frame_)))
+    frame->ownChildWork_ = false;
 }
 
 CDocument* CMDIFrameWnd::GetActiveDocument() {

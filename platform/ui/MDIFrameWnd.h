@@ -36,6 +36,21 @@ public:
   void AddMDIChild(CMDIChildWnd* child);
   void RemoveMDIChild(CMDIChildWnd* child);
 
+  // While one lives, the frame is activating, making, showing or destroying a child itself: the
+  // host's WM_MDIACTIVATE echoes of that work are not the user's switches, and change nothing.
+  // No frame (nullptr): no work of a frame's.
+  class OwnChildWork {
+  public:
+    explicit OwnChildWork(CMDIFrameWnd* frame);
+    ~OwnChildWork();
+    OwnChildWork(const OwnChildWork&) = delete;
+    OwnChildWork& operator=(const OwnChildWork&) = delete;
+
+  private:
+    HWND frame_; // by handle: the frame may go during the work
+    bool outer_;
+  };
+
 protected:
   static const platform::MessageMap* GetThisMessageMap();
   const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -52,4 +67,5 @@ private:
   std::vector<CMDIChildWnd*> children_;
   std::vector<CMDIChildWnd*> activation_; // least recently active first
   CMDIChildWnd* active_ = nullptr;
+  bool ownChildWork_ = false;
 };

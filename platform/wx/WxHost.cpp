@@ -40,18 +40,6 @@ PresentedPicture* PictureOf(wxWindow* window) {
   return nullptr;
 }
 
-// Activations that the framework makes itself are not reported back to it.
-class QuietActivations {
-public:
-  explicit QuietActivations(int& count) : count_(count) { ++count_; }
-  ~QuietActivations() { --count_; }
-  QuietActivations(const QuietActivations&) = delete;
-  QuietActivations& operator=(const QuietActivations&) = delete;
-
-private:
-  int& count_;
-};
-
 } // namespace
 
 WxHost::WxHost() : profile_(IniFileProfile::DefaultPath("Quorvel")) {}
@@ -127,10 +115,7 @@ wxWindow* WxHost::MakeWindow(HWND hwnd, const WindowSpec& request) {
     auto* frame =
         dynamic_cast<wxAuiMDIParentFrame*>(parent ? wxGetTopLevelParent(parent) : nullptr);
     if (!frame) return nullptr;
-    QuietActivations quiet(quietActivations_);
-    auto* child = new ChildWindow(frame, hwnd, title, [this](HWND h) { ChildActivated(h); });
-    activeChild_ = hwnd;
-    return child;
+    return new ChildWindow(frame, hwnd, title, [this](HWND h) { ChildActivated(h); });
   }
   case WindowKind::View:
     if (!parent) return nullptr;
@@ -184,8 +169,6 @@ void WxHost::DestroyWindow(HWND hwnd) {
   handles_.erase(peer.window);
   positions_.erase(hwnd.id);
   tipPauses_.erase(hwnd.id);
-  QuietActivations quiet(quietActivations_);
-  if (activeChild_ == hwnd) activeChild_ = HWND{};
   if (IsTopLevelKind(peer.kind)) {
     grabbedInput_.Disable(peer.window->GetHandle(), false);
     // wx deletes top-level windows once their pending events are done.
@@ -418,20 +401,13 @@ void WxHost::ShowBar(HWND frame, bool toolBar, bool show) {
 void WxHost::ActivateChild(HWND, HWND child) {
   auto* window = dynamic_cast<wxAuiMDIChildFrame*>(Window(child));
   if (!window) return;
-  QuietActivations quiet(quietActivations_);
-  activeChild_ = child;
   window->Activate();
   if (auto* frame = dynamic_cast<FrameWindow*>(window->GetMDIParentFrame()))
     frame->GiveKeyboardBack();
 }
 
 void WxHost::ChildActivated(HWND child) {
-  if (quietActivations_ > 0 || child == activeChild_) {
-    activeChild_ = child;
-    return;
-  }
-  // The user switched pages: the frame learns which child is active now.
-  activeChild_ = child;
+  // A page came in front: the frame learns which child is active now.
   auto* window = dynamic_cast<wxAuiMDIChildFrame*>(Window(child));
   const auto frame = window ? TargetOf(window->GetMDIParentFrame()) : std::nullopt;
   if (frame) AfxPumpMessage(MSG{frame->first, WM_MDIACTIVATE, child.id, 0});

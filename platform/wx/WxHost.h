@@ -115,12 +115,10 @@ private:
   // Where the framework put a top-level window: GTK places windows itself until they are shown.
   std::map<std::uint32_t, wxPoint> positions_;
   std::map<std::uint32_t, ToolTipPause> tipPauses_; // by dialog, while it shows
-  int quietActivations_ = 0;
-  std::optional<Rgb> dialogBackground_; // the background the last dialog showed
+  std::optional<Rgb> dialogBackground_;             // the background the last dialog showed
   // The frame the last dialog showed with (the main frame's before any): a dialog's own is only
   // known once it shows, and it is placed before.
   mutable std::optional<FrameExtents> lastFrame_;
-  HWND activeChild_;
   bool quitRequested_ = false;
   TimerTable timers_;
   GrabbedInput grabbedInput_;

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/DocTemplate.h"
 
 namespace shelltest {
 namespace {
@@ -75,6 +76,33 @@ TEST_F(ShellTest, TheCaptionFollowsTheActiveChildRestoredAndMaximisedAgain) {
     EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve1]");
   });
 }
+// The host tells of every switch as it makes it, the frame's own too: a new child comes in front
+// as it is made, and the neighbour of the one in front when that one goes. The frame takes those
+// echoes for its own work, not the user's choice: a document opened hidden leaves the active one
+// be, and closing the last one shown leaves none active.
+TEST_F(ShellTest, TheHostsEchoesOfTheFramesOwnWorkChooseNoChild) {
+  RunApp({}, [&] {
+    CMDIChildWnd* shown = Main().MDIGetActive();
+    ASSERT_NE(shown, nullptr);
+    const HWND shownHwnd = shown->m_hWnd;
+    ASSERT_NE(app.GetDocTemplates().front()->OpenDocumentFile(nullptr, FALSE), nullptr);
+    const auto children = host.FindWindows(WindowKind::MDIChild, MainHwnd());
+    ASSERT_EQ(children.size(), 2u);
+    const HWND hidden = children[1];
+    EXPECT_EQ(host.ActiveChild(MainHwnd()), hidden);
+    EXPECT_EQ(Main().MDIGetActive(), shown);
+    EXPECT_EQ(MainRecord().title, "Quorvel - [Quorve1]");
+
+    host.SwitchChild(MainHwnd(), shownHwnd);
+    EXPECT_EQ(Main().MDIGetActive(), shown);
+    host.CloseBox(shownHwnd);
+    EXPECT_EQ(host.ActiveChild(MainHwnd()), hidden);
+    EXPECT_EQ(Main().MDIGetActive(), nullptr);
+    EXPECT_EQ(MainRecord().menu->resourceId, 128);
+    EXPECT_EQ(MainRecord().title, "Quorvel");
+  });
+}
+
 // Frames are all bars and client windows: their paints keep no surface of their own, while the
 // view inside still gets its picture.
 TEST_F(ShellTest, FramesPaintNothingOfTheirOwnAndTheViewDoes) {

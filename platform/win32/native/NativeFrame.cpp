@@ -264,7 +264,6 @@ void NativeUi::ActivateChild(WindowId frameId, WindowId child) {
   const Peer* frame = ui.FrameOf(frameId);
   const HWND hwnd = ui.Handle(child);
   if (!frame || !frame->mdiClient || !hwnd) return;
-  const QuietActivations quiet(ui);
   SendMessageA(frame->mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0);
 }
 

@@ -163,8 +163,8 @@ LRESULT CALLBACK NativeUi::Impl::ChildProc(HWND hwnd, UINT message, WPARAM wPara
     return done;
   }
   case WM_MDIACTIVATE:
-    if (reinterpret_cast<HWND>(lParam) == hwnd && ui.quietActivations == 0) {
-      // The user switched windows (Ctrl+F6, a click): the frame learns which is active now.
+    if (reinterpret_cast<HWND>(lParam) == hwnd) {
+      // A child came in front (the user's switch or the framework's): the frame learns which.
       const WindowId child = ui.IdOf(hwnd);
       const Peer* frame = ui.FrameOf(child);
       if (frame) ui.Deliver(ui.IdOf(frame->hwnd), WM_MDIACTIVATE, child, 0);

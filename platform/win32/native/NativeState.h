@@ -68,7 +68,6 @@ public:
   std::vector<WindowId> runningLoops;
   bool quit = false;
   bool painting = false;
-  int quietActivations = 0;
   HGLOBAL printDevMode = nullptr, printDevNames = nullptr;
   std::map<HWND, HWND> tips; // a tooltip control for each top-level window that has tips
 
@@ -113,19 +112,6 @@ public:
   // when WM_QUIT came first.
   template <typename Done> bool Loop(Done done);
   void Translate(MSG& msg);
-};
-
-// While it lives, the MDI area's activations are the host's own doing: the framework asked for
-// them and is not told of them again.
-class QuietActivations {
-public:
-  explicit QuietActivations(NativeUi::Impl& ui) : ui_(ui) { ++ui_.quietActivations; }
-  ~QuietActivations() { --ui_.quietActivations; }
-  QuietActivations(const QuietActivations&) = delete;
-  QuietActivations& operator=(const QuietActivations&) = delete;
-
-private:
-  NativeUi::Impl& ui_;
 };
 
 std::wstring FromUtf8(std::string_view text);

@@ -171,7 +171,6 @@ bool NativeUi::Create(WindowId id, const WindowRequest& request) {
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
     create.style = WindowStyle(request.style) & ~(WS_VISIBLE | WS_CHILD);
     create.lParam = static_cast<LPARAM>(id);
-    const QuietActivations quiet(ui);
     made = reinterpret_cast<HWND>(
         SendMessageA(frame->mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     break;
@@ -230,13 +229,10 @@ void NativeUi::Destroy(WindowId id) {
     return;
   }
   const HWND owner = kind == Kind::Dialog ? GetWindow(hwnd, GW_OWNER) : nullptr;
-  {
-    const QuietActivations quiet(ui); // a frame's children, too, go with it
-    if (kind == Kind::Child) {
-      SendMessageA(GetParent(hwnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
-    } else {
-      ::DestroyWindow(hwnd);
-    }
+  if (kind == Kind::Child) {
+    SendMessageA(GetParent(hwnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
+  } else {
+    ::DestroyWindow(hwnd);
   }
   // The keyboard goes back to the dialog's owner, with or without a window manager to give it.
   if (owner && IsWindowEnabled(owner) && !GetActiveWindow()) SetActiveWindow(owner);
@@ -264,7 +260,6 @@ void NativeUi::Show(WindowId id, int showCommand) {
     return;
   }
   if (peer->kind == Kind::Child) {
-    const QuietActivations quiet(ui);
     ShowWindow(peer->hwnd, showCommand);
     if (showCommand == SW_SHOWMAXIMIZED) {
       SendMessageA(GetParent(peer->hwnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(peer->hwnd), 0);
