@@ -4,17 +4,12 @@
 # on the frame, answers the dialog. Once the dialog has closed, the same click does start a
 # reading.
 source "$(dirname "$0")/e2e-lib.sh"
-start_xvfb
-start_window_manager
-start_program
-wait_window "Quorvel - \[Quorve1\]"
-frame=$(window_id "Quorvel - \[Quorve1\]")
+start_managed_program
 key alt+h
 key a
 wait_window "About Quorvel"
-# The tool bar's first button, in the frame's own coordinates (the window manager frames it).
-xdotool mousemove --window "$frame" 22 45 click 1
-xdotool windowfocus --sync "$frame"
+click_first_tool
+xdotool windowfocus --sync "$FRAME"
 key ctrl+n
 key alt+F4
 sleep 1
@@ -24,7 +19,7 @@ window_shown "Quorvel - \[Quorve1\]" || fail "Ctrl+N behind the dialog opened a 
 # The keys that come to the frame go to the dialog: Enter answers it.
 key Return
 wait_for "the About box to close" window_gone "About Quorvel"
-xdotool mousemove --window "$frame" 22 45 click 1
+click_first_tool
 wait_window "CHOOSE SUBJECT CARD"
 program_running || fail "the program ended"
 [ ! -s "$E2E_WORK/program.log" ] || fail "it printed: $(head -c 500 "$E2E_WORK/program.log")"

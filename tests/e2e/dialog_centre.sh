@@ -2,12 +2,8 @@
 # frames the window manager puts around both: the About box (first and again) and the reading's
 # first dialog.
 source "$(dirname "$0")/e2e-lib.sh"
-start_xvfb
-start_window_manager
-start_program --nosplash
-wait_window "Quorvel - \[Quorve1\]"
-frame=$(window_id "Quorvel - \[Quorve1\]")
-maximised() { xprop -id "$frame" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+start_managed_program --nosplash
+maximised() { xprop -id "$FRAME" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 maximised || fail "the frame does not start maximised"
 
 # centre ID: "X Y", the centre on the screen of the window with its window manager's frame.
@@ -21,7 +17,7 @@ centre() {
   echo $(((x - l + x + w + r) / 2)) $(((y - t + y + h + b) / 2))
 }
 framed() { xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | grep -q CARDINAL; }
-read -r fx fy < <(centre "$frame")
+read -r fx fy < <(centre "$FRAME")
 # centred_on_frame TITLE: within a pixel of the frame's centre.
 centred_on_frame() {
   wait_window "$1"
@@ -38,7 +34,7 @@ for time in first again; do
   key Return
   wait_for "the About box to close" window_gone "About Quorvel"
 done
-xdotool mousemove --window "$frame" 22 45 click 1 # the tool bar's first button
+click_first_tool
 centred_on_frame "CHOOSE SUBJECT CARD"
 program_running || fail "the program ended"
 echo PASS

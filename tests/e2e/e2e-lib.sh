@@ -72,6 +72,20 @@ start_window_manager() {
   wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
 }
 
+# start_managed_program [ARGS...]: the program (start_program) on a server of its own under a
+# window manager, up to its frame drawn with the first spread window in it; FRAME is the frame.
+start_managed_program() {
+  start_xvfb
+  start_window_manager
+  start_program "$@"
+  wait_window "Quorvel - \[Quorve1\]"
+  FRAME=$(window_id "Quorvel - \[Quorve1\]")
+}
+
+# click_first_tool: the tool bar's first button (Do reading), in the frame's own coordinates,
+# which are the same whatever the window manager puts around it.
+click_first_tool() { xdotool mousemove --window "$FRAME" 22 45 click 1; }
+
 # start_program [ARGS...]: the program with a profile of its own, in the test's folder.
 start_program() {
   export XDG_CONFIG_HOME="$E2E_WORK/config"
@@ -122,18 +136,14 @@ click_control() {
 }
 
 # start_windows_program: the Windows build (QUORVEL) under wine (WINE) and a window manager, up
-# to its main frame drawn; the time allowed stays long for what wine starts on a new prefix.
+# to its main frame drawn (FRAME); the time allowed stays long for what wine starts on a new
+# prefix.
 start_windows_program() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   E2E_TIMEOUT=60
-  start_xvfb
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"
   local exe=$QUORVEL
   QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
-  start_program "$exe"
-  wait_window "Quorvel - \[Quorve1\]"
+  start_managed_program "$exe"
 }
 
 # windows_choose_subject: in the Windows build's subject dialogs, the Page of Cups by the mouse,

@@ -6,7 +6,6 @@
 source "$(dirname "$0")/e2e-lib.sh"
 start_windows_program
 E2E_TIMEOUT=20
-frame=$(window_id "Quorvel - \[Quorve1\]")
 
 # The splash, owned by the frame, stays over it while it is up, however the window manager
 # stacked the frame when it came.
@@ -23,7 +22,7 @@ managed_splash() {
 splash=$(managed_splash) || fail "no splash"
 over_frame() {
   stacking |
-    awk -v s="$(printf '0x%x' "$splash")" -v f="$(printf '0x%x' "$frame")" '
+    awk -v s="$(printf '0x%x' "$splash")" -v f="$(printf '0x%x' "$FRAME")" '
       { for (i = 1; i <= NF; i++) { if ($i == s) at = i; if ($i == f) under = i } }
       END { exit !(at > under && under > 0) }'
 }
@@ -33,12 +32,12 @@ for _ in $(seq 15); do # a second and a half of watching
   sleep 0.1
 done
 wait_for "the splash to close" splash_gone
-xdotool windowactivate --sync "$frame"
+xdotool windowactivate --sync "$FRAME"
 xdotool mousemove 640 1000 # off the tool bar
 
 title_is() { wait_window "$1"; }
-size() { xdotool getwindowgeometry "$frame" | awk '/Geometry/ {print $2}'; }
-shot() { import -window "$frame" "$E2E_WORK/$1.png" && echo "$E2E_WORK/$1.png"; }
+size() { xdotool getwindowgeometry "$FRAME" | awk '/Geometry/ {print $2}'; }
+shot() { import -window "$FRAME" "$E2E_WORK/$1.png" && echo "$E2E_WORK/$1.png"; }
 
 # The x of every pane border (or grip line) across the status bar, 10 px above the frame's
 # bottom, past the first pane's text.
@@ -80,13 +79,13 @@ panes_placed maximised
 # Restored by the window manager (a double click on its title bar), then smaller, then
 # maximised again: the panes follow each size and nothing of them stays behind.
 xdotool mousemove 640 8 click --repeat 2 --delay 80 1
-wait_for "the frame restored" bash -c "[ \"\$(xdotool getwindowgeometry $frame | awk '/Geometry/ {print \$2}')\" != 1280x1005 ]"
+wait_for "the frame restored" bash -c "[ \"\$(xdotool getwindowgeometry $FRAME | awk '/Geometry/ {print \$2}')\" != 1280x1005 ]"
 panes_placed restored
-xdotool windowsize "$frame" 700 500
-wait_for "the frame at 700 x 500" bash -c "xdotool getwindowgeometry $frame | grep -q 700x500"
+xdotool windowsize "$FRAME" 700 500
+wait_for "the frame at 700 x 500" bash -c "xdotool getwindowgeometry $FRAME | grep -q 700x500"
 panes_placed small
-xdotool mousemove --window "$frame" 300 -10 click --repeat 2 --delay 80 1
-wait_for "the frame maximised again" bash -c "xdotool getwindowgeometry $frame | grep -q 1280x"
+xdotool mousemove --window "$FRAME" 300 -10 click --repeat 2 --delay 80 1
+wait_for "the frame maximised again" bash -c "xdotool getwindowgeometry $FRAME | grep -q 1280x"
 panes_placed maximised-again
 xdotool mousemove 640 1000
 
@@ -101,19 +100,19 @@ title_is "Quorvel - \[Quorve2\]"
 # Close from the maximised child's system menu (its icon at the left of the menu bar).
 key ctrl+n
 title_is "Quorvel - \[Quorve3\]"
-xdotool mousemove --window "$frame" 8 9 click 1
+xdotool mousemove --window "$FRAME" 8 9 click 1
 key c # the menu's own loop takes the key from the queue once the menu is up
 title_is "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended at the child's Close"
 # Close from the child's button at the right of the menu bar.
 key ctrl+n
 title_is "Quorvel - \[Quorve4\]"
-xdotool mousemove --window "$frame" $(($(size | cut -dx -f1) - 9)) 9 click 1
+xdotool mousemove --window "$FRAME" $(($(size | cut -dx -f1) - 9)) 9 click 1
 title_is "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended at the child's close button"
 # Restored from its button in the menu bar, the child's name shows without brackets; the MDI
 # area maximises it again as the maximised window over it closes, and the brackets come back.
-xdotool mousemove --window "$frame" $(($(size | cut -dx -f1) - 24)) 9 click 1
+xdotool mousemove --window "$FRAME" $(($(size | cut -dx -f1) - 24)) 9 click 1
 title_is "Quorvel - Quorve2"
 key ctrl+n
 title_is "Quorvel - \[Quorve5\]"

@@ -9,8 +9,7 @@ source "$(dirname "$0")/e2e-lib.sh"
 start_windows_program
 wait_for "the splash to close" splash_gone
 E2E_TIMEOUT=20
-frame=$(window_id "Quorvel - \[Quorve1\]")
-xdotool windowactivate --sync "$frame"
+xdotool windowactivate --sync "$FRAME"
 
 # The prefix is shared with the other tests: the journal's lines are counted before and after.
 roaming=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | head -1)
@@ -43,9 +42,9 @@ menu_gone() { ! menu_up; }
 # greyed item is a stop for the keys too, as in every Windows menu.
 # The frame's point over the spread's bottom-left corner, where no card lies.
 spread_x=20
-spread_y=$(($(xdotool getwindowgeometry "$frame" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 90))
+spread_y=$(($(xdotool getwindowgeometry "$FRAME" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 90))
 shortcut() {
-  xdotool mousemove --window "$frame" "$spread_x" "$spread_y" click 3
+  xdotool mousemove --window "$FRAME" "$spread_x" "$spread_y" click 3
   wait_for "the shortcut menu" menu_up
   key "$@"
   wait_for "the shortcut menu to close" menu_gone
@@ -61,7 +60,7 @@ texts | grep '^list' >"$E2E_WORK/entries"
 # By keyboard: Tab from the spread to the Question line, a question typed (Ctrl+A and the
 # letters go to it, not to the frame's accelerators), Tab to the list, the fifth position
 # chosen and Enter; its whole entry shows below the list.
-xdotool mousemove --window "$frame" "$spread_x" "$spread_y" click 1
+xdotool mousemove --window "$FRAME" "$spread_x" "$spread_y" click 1
 key Tab
 xdotool type --delay 20 "Will it rain"
 key ctrl+a
@@ -95,9 +94,9 @@ read -r format colours < <(identify -format '%m %k\n' "$saved")
 [ "$format" = PNG ] && [ "$colours" -gt 1000 ] || fail "the saved picture: $format, $colours colours"
 
 # Ctrl with the wheel zooms out; Actual size (the menu's eighth stop) gives the pixels back.
-canvas() { import -window "$frame" -crop 400x300+20+100 +repage "$E2E_WORK/$1.png"; }
+canvas() { import -window "$FRAME" -crop 400x300+20+100 +repage "$E2E_WORK/$1.png"; }
 canvas before
-xdotool mousemove --window "$frame" "$spread_x" "$spread_y" keydown ctrl click 5 keyup ctrl
+xdotool mousemove --window "$FRAME" "$spread_x" "$spread_y" keydown ctrl click 5 keyup ctrl
 zoomed() { canvas now && [ "$(differing_pixels "$E2E_WORK/before.png" "$E2E_WORK/now.png")" != 0 ]; }
 wait_for "the spread zoomed out" zoomed
 shortcut Down Down Down Down Down Down Down Down Return

@@ -25,17 +25,23 @@ std::ostream& operator<<(std::ostream& os, const Phase& p) {
 constexpr std::array<int, 10> kMixedFlags = {1, 1, 0, 1, 0, 0, 1, 0, 1, 1};
 constexpr std::array<int, 10> kAllReversed = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-class SpreadPaintTest : public SpreadTest, public testing::WithParamInterface<Phase> {};
+class SpreadPaintTest : public SpreadTest, public testing::WithParamInterface<Phase> {
+protected:
+  // The window with the phase's raised card, scrolled to the whole spread and its loop run; what
+  // it should show then.
+  Surface ShowWholeSpread(SpreadWindow& window) {
+    window.view->raiseMode = GetParam().raiseMode;
+    window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
+    window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+    host.RunPending();
+    return ExpectedSpread(kClient, kWholeSpread, GetParam().raiseMode);
+  }
+};
 
 TEST_P(SpreadPaintTest, PaintsThePlacesInOrder) {
   GetParam().setUp();
   SpreadWindow window(kClient);
-  window.view->raiseMode = GetParam().raiseMode;
-  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
-  host.RunPending();
-
-  const Surface want = ExpectedSpread(kClient, kWholeSpread, GetParam().raiseMode);
+  const Surface want = ShowWholeSpread(window);
   EXPECT_EQ(Diff(ScreenOf(host, *window.view), want), "");
 }
 
@@ -43,12 +49,7 @@ TEST_P(SpreadPaintTest, PaintsThePlacesInOrder) {
 TEST_P(SpreadPaintTest, PaintsTheSameInPlaceAndKeepsNoSurface) {
   GetParam().setUp();
   SpreadWindow window(kClient);
-  window.view->raiseMode = GetParam().raiseMode;
-  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
-  host.RunPending();
-
-  const Surface want = ExpectedSpread(kClient, kWholeSpread, GetParam().raiseMode);
+  const Surface want = ShowWholeSpread(window);
   EXPECT_EQ(Diff(PaintedInPlace(host, *window.view), want), "");
   EXPECT_EQ(window.view->GetBackingSurface(), nullptr);
   EXPECT_EQ(Diff(PaintedInPlace(host, *window.view, 0xABCDEF), want), "");
