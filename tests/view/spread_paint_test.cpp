@@ -25,14 +25,26 @@ std::ostream& operator<<(std::ostream& os, const Phase& p) {
 constexpr std::array<int, 10> kMixedFlags = {1, 1, 0, 1, 0, 0, 1, 0, 1, 1};
 constexpr std::array<int, 10> kAllReversed = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
+// A whole reading with every face shown, dealt with kMixedFlags.
+void RevealMixed() {
+  ChooseSubject();
+  Deal(kMixedFlags);
+  RevealAll();
+}
+
+// A window of kClient scrolled to show the whole spread.
+struct WholeSpreadWindow : SpreadWindow {
+  WholeSpreadWindow() : SpreadWindow(kClient) {
+    view->SetScrollPos(SB_HORZ, kWholeSpread.x);
+    view->SetScrollPos(SB_VERT, kWholeSpread.y);
+  }
+};
+
 class SpreadPaintTest : public SpreadTest, public testing::WithParamInterface<Phase> {
 protected:
-  // The window with the phase's raised card, scrolled to the whole spread and its loop run; what
-  // it should show then.
-  Surface ShowWholeSpread(SpreadWindow& window) {
+  // The window with the phase's raised card and its loop run; what it should show then.
+  Surface ShowPhase(WholeSpreadWindow& window) {
     window.view->raiseMode = GetParam().raiseMode;
-    window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-    window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
     host.RunPending();
     return ExpectedSpread(kClient, kWholeSpread, GetParam().raiseMode);
   }
@@ -40,16 +52,16 @@ protected:
 
 TEST_P(SpreadPaintTest, PaintsThePlacesInOrder) {
   GetParam().setUp();
-  SpreadWindow window(kClient);
-  const Surface want = ShowWholeSpread(window);
+  WholeSpreadWindow window;
+  const Surface want = ShowPhase(window);
   EXPECT_EQ(Diff(ScreenOf(host, *window.view), want), "");
 }
 
 // Into the host's buffer, whatever it held, and with nothing asked for: the same picture.
 TEST_P(SpreadPaintTest, PaintsTheSameInPlaceAndKeepsNoSurface) {
   GetParam().setUp();
-  SpreadWindow window(kClient);
-  const Surface want = ShowWholeSpread(window);
+  WholeSpreadWindow window;
+  const Surface want = ShowPhase(window);
   EXPECT_EQ(Diff(PaintedInPlace(host, *window.view), want), "");
   EXPECT_EQ(window.view->GetBackingSurface(), nullptr);
   EXPECT_EQ(Diff(PaintedInPlace(host, *window.view, 0xABCDEF), want), "");
@@ -67,13 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                             theDeck.RevealPosition(1);
                           },
                           V::RaiseCover},
-                    Phase{"all faces, mixed",
-                          [] {
-                            ChooseSubject();
-                            Deal(kMixedFlags);
-                            RevealAll();
-                          },
-                          V::RaiseNone},
+                    Phase{"all faces, mixed", RevealMixed, V::RaiseNone},
                     Phase{"all faces reversed",
                           [] {
                             ChooseSubject();
@@ -98,12 +104,8 @@ using SpreadPaintFacts = SpreadTest;
 
 // What the order shows, read straight from the decoded pictures.
 TEST_F(SpreadPaintFacts, TheOrderDecidesWhatShowsOfTheSubjectAndTheCover) {
-  ChooseSubject();
-  Deal(kMixedFlags);
-  RevealAll();
-  SpreadWindow window(kClient);
-  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+  RevealMixed();
+  WholeSpreadWindow window;
   const CPoint subjectAt = V::kSpreadCentre - kWholeSpread;
   const Surface subject = Decoded(theDeck.GetDisplayBitmap(0));
   const CSize size{subject.width, subject.height};
@@ -143,9 +145,7 @@ TEST_F(SpreadPaintFacts, PositionTwoCrossesWhateverItsFlag) {
     flags[1] = flag;
     Deal(flags);
     RevealAll();
-    SpreadWindow window(kClient);
-    window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-    window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+    WholeSpreadWindow window;
     host.RunPending();
     // The crossing block is the canvas's size, 201 x 121, whatever the card's.
     Surface alone(201, 121, kWhite);
@@ -185,12 +185,8 @@ TEST_F(SpreadPaintFacts, TwoWindowsShowTheOneDeckAndRepaintAlone) {
 // twice-size picture, at twice its place; layout, scrolling and hit-testing stay logical.
 TEST_F(SpreadPaintFacts, AtScaleTwoEachCardIsItsTwiceSizePicture) {
   host.SetScale(2.0);
-  ChooseSubject();
-  Deal(kMixedFlags);
-  RevealAll();
-  SpreadWindow window(kClient);
-  window.view->SetScrollPos(SB_HORZ, kWholeSpread.x);
-  window.view->SetScrollPos(SB_VERT, kWholeSpread.y);
+  RevealMixed();
+  WholeSpreadWindow window;
   host.RunPending();
   const Surface& screen = ScreenOf(host, *window.view);
   EXPECT_EQ(CSize(screen.width, screen.height), CSize(2 * kClient.cx, 2 * kClient.cy));
