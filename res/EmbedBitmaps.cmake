@@ -1,5 +1,6 @@
 # quorvel_embed_file(<source> INPUT <file> NAMESPACE <ns> KEY <key> COMMENT <text>): a rule that
-# writes <source>, which compiles one file into <ns>::embedded::kBitmap<key>[] (and its size).
+# writes <source>, which compiles one file into <ns>::embedded::kBitmap<key>[] (and its end,
+# kBitmap<key>End[]).
 function(quorvel_embed_file source)
   cmake_parse_arguments(F "" "INPUT;NAMESPACE;KEY;COMMENT" "" ${ARGN})
   set(script ${QUORVEL_ROOT}/res/WriteBitmapSource.cmake)
@@ -41,8 +42,8 @@ function(quorvel_embed_bitmaps sources_var)
                        COMMENT "Embedding picture ${id}")
     list(APPEND sources ${source})
     string(APPEND declarations
-      "extern const std::uint8_t kBitmap${id}[];\nextern const std::size_t kBitmap${id}Size;\n")
-    string(APPEND entries "      {${id}, {embedded::kBitmap${id}, embedded::kBitmap${id}Size}},\n")
+      "extern const std::uint8_t kBitmap${id}[];\nextern const std::uint8_t kBitmap${id}End[];\n")
+    string(APPEND entries "      {${id}, {embedded::kBitmap${id}, embedded::kBitmap${id}End}},\n")
   endforeach()
 
   if(entries STREQUAL "")
@@ -55,7 +56,6 @@ function(quorvel_embed_bitmaps sources_var)
 "// The pictures of ${E_DIR}, by number: generated, do not edit.
 #include \"platform/base/ResourceTypes.h\"
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 

@@ -1,22 +1,25 @@
 # Writes the source that compiles one picture file into the program (cmake -P, with INPUT, OUTPUT,
-# NAMESPACE and ID): NAMESPACE::embedded::kBitmapID[] and its size kBitmapIDSize. The bytes go in
-# through the assembler's .incbin, as they stand: no compiler reads a megabyte of array literal.
-file(SIZE ${INPUT} size)
+# NAMESPACE and ID): NAMESPACE::embedded::kBitmapID[] and kBitmapIDEnd[], just past its last byte.
+# The bytes go in through the assembler's .incbin, as they stand: no compiler reads a megabyte of
+# array literal. The end is an address, not a size kept in memory: a size stored beside the bytes
+# would page them in when the table of pictures is built at start, whether they are drawn or not.
 
-# The array's name as the compiler spells it (the Itanium C++ ABI, which GCC and clang use on
+# An array's name as the compiler spells it (the Itanium C++ ABI, which GCC and clang use on
 # Linux and on MinGW alike): _ZN, each name as <length><name>, then E.
-string(REPLACE "::" ";" names "${NAMESPACE}::embedded::kBitmap${ID}")
-set(symbol "_ZN")
-foreach(name IN LISTS names)
-  string(LENGTH "${name}" length)
-  string(APPEND symbol "${length}${name}")
-endforeach()
-string(APPEND symbol "E")
+function(mangled out qualified)
+  string(REPLACE "::" ";" names "${qualified}")
+  set(symbol "_ZN")
+  foreach(name IN LISTS names)
+    string(LENGTH "${name}" length)
+    string(APPEND symbol "${length}${name}")
+  endforeach()
+  set(${out} "${symbol}E" PARENT_SCOPE)
+endfunction()
+mangled(begin "${NAMESPACE}::embedded::kBitmap${ID}")
+mangled(end "${NAMESPACE}::embedded::kBitmap${ID}End")
 
 file(WRITE ${OUTPUT}
 "// Picture ${ID}, from ${INPUT}: generated, do not edit.
-#include <cstddef>
-#include <cstdint>
 
 // COFF's assembler knows no .previous: back to the code, where the compiler left off.
 #ifdef _WIN32
@@ -28,15 +31,11 @@ file(WRITE ${OUTPUT}
 #endif
 __asm__(QUORVEL_READ_ONLY_SECTION
         \".balign 16\\n\"
-        \".globl ${symbol}\\n\"
-        \"${symbol}:\\n\"
+        \".globl ${begin}\\n\"
+        \".globl ${end}\\n\"
+        \"${begin}:\\n\"
         \".incbin \\\"${INPUT}\\\"\\n\"
+        \"${end}:\\n\"
         \".byte 0\\n\" // an empty file still has an address of its own
         QUORVEL_PREVIOUS_SECTION);
-
-namespace ${NAMESPACE}::embedded {
-extern const std::uint8_t kBitmap${ID}[]; // defined by the assembler above
-extern const std::size_t kBitmap${ID}Size;
-const std::size_t kBitmap${ID}Size = ${size};
-} // namespace ${NAMESPACE}::embedded
 ")
