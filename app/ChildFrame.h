@@ -9,4 +9,8 @@ public:
   ~CChildFrame() override;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+protected:
+  // The view, drawing from the application's cache of card blocks.
+  BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
 };

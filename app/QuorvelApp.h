@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/WinApp.h"
+#include "view/CardCache.h"
 
 class CQuorvelApp : public CWinApp {
 public:
@@ -10,6 +11,9 @@ public:
 
   BOOL InitInstance() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The card blocks every spread window draws from.
+  CCardCache& GetCardCache() { return cards_; }
 
 protected:
   static const platform::MessageMap* GetThisMessageMap();
@@ -22,6 +26,8 @@ private:
   // run), else the one kept. Gives what the window should tell of it, once (a printing run tells
   // it on stderr itself).
   std::string UseDeck(const CCommandLineInfo& cmdInfo);
+
+  CCardCache cards_;
 };
 
 // The one application object of the process.

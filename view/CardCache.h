@@ -1,6 +1,7 @@
-// CCardCache: the blocks a view's recent paints drew, so a repaint copies a block instead of
-// decoding and turning the picture again. What it keeps was drawn from the pictures as they were
-// at one picture generation; when pictures may have changed it starts afresh.
+// CCardCache: the blocks recent paints drew, so a repaint copies a block instead of decoding and
+// turning the picture again. The application keeps one for every spread window: they all show the
+// one deck. What it keeps was drawn from the pictures as they were at one picture generation; when
+// pictures may have changed it starts afresh.
 #pragma once
 
 #include "platform/gdi/Bitmap.h"
@@ -27,8 +28,9 @@ private:
 
   void ForgetIfChanged();
 
-  // A paint of the spread uses at most twelve blocks; a few more for cards that come and go.
-  static constexpr std::size_t kCapacity = 16;
+  // A paint of the spread uses at most twelve blocks, a whole reading about fifteen; room for
+  // two such, as a window showing a past reading beside the live one.
+  static constexpr std::size_t kCapacity = 32;
 
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;

@@ -136,8 +136,12 @@ void CQuorvelView::OnDraw(CDC* pDC) {
   if (zoom_ != 100 && !pDC->IsPrinting()) {
     DrawZoomed(pDC);
   } else {
-    for (const CardDraw& d : PaintOrder())
-      DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, cards_);
+    for (const CardDraw& d : PaintOrder()) {
+      if (cards_)
+        DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, *cards_);
+      else
+        DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform);
+    }
   }
   if (!pDC->IsPrinting()) DrawRing(pDC);
 }

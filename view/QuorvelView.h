@@ -114,6 +114,8 @@ public:
   // only change to the paint, and only while a place is chosen.
   void ShowPosition(int position);
   int GetChosenPosition() const { return chosen_; }
+  // The blocks this view's paints draw from and keep; without one, each paint draws afresh.
+  void UseCardCache(CCardCache& cards) { cards_ = &cards; }
 
 protected:
   static const platform::MessageMap* GetThisMessageMap();
@@ -164,5 +166,5 @@ private:
   std::string shownTip_;            // what the host was last told, to tell it changes only
   std::string shownDescription_;
   mutable std::map<catalogue::BitmapId, CSize> pictureSizes_;
-  CCardCache cards_; // what the last paints drew, on the screen and on paper
+  CCardCache* cards_ = nullptr; // shared with the other spread windows, on screen and on paper
 };

@@ -2,6 +2,8 @@
 // keys, the About box, and the splash giving way to the first key.
 #include "program_fixture.h"
 
+#include "view/QuorvelView.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -40,6 +42,27 @@ TEST_F(RunningTest, FileNewOpensQuorve2MaximisedAndActive) {
     host().CloseBox(second);
     host().Command(MainFrame(), ID_FILE_NEW);
     EXPECT_THAT(SpreadTitles(), ElementsAre("Quorve1", "Quorve3"));
+  });
+}
+
+// All windows show the one deck: a second window copies the blocks the first drew.
+TEST_F(RunningTest, SpreadWindowsDrawFromTheApplicationsOneCacheOfCards) {
+  RunProgram({"--nosplash"}, [&] {
+    CCardCache& cards = static_cast<CQuorvelApp*>(AfxGetApp())->GetCardCache();
+    auto blankPixels = [&]() -> const std::uint32_t* {
+      CBitmap* blank = cards.Find(IDB_BLANK_SLOT, CQuorvelView::Upright, 1.0);
+      return blank ? blank->GetSurface()->pixels.data() : nullptr;
+    };
+    host().Paint(ActiveView());
+    const std::uint32_t* first = blankPixels();
+    ASSERT_NE(first, nullptr) << "the first window's paint keeps its blocks with the application";
+    host().PressKey(ActiveView(), 'N', KF_CONTROL);
+    ASSERT_EQ(Spreads().size(), 2u);
+    host().Paint(ActiveView());
+    EXPECT_EQ(blankPixels(), first) << "the second window drew the block the first kept";
+    const HWND firstView = host().FindWindows(WindowKind::View, Spreads().front()).front();
+    ASSERT_NE(host().Screen(firstView), nullptr);
+    EXPECT_EQ(host().Screen(ActiveView())->pixels, host().Screen(firstView)->pixels);
   });
 }
 
