@@ -9,7 +9,10 @@
 # @2 for GDK_SCALE=2): start to fully drawn, whole-window paints at start, memory at start, a
 # full repaint and a new spread window at every screen; the rest (idle, BENCH_WINDOWS (50) spread
 # windows, a whole reading and its dialogs, the largest dialog) at the first screen only.
-# BENCH_BUILD is the build folder (build/default).
+# BENCH_BUILD is the build folder (build/default); BENCH_DISPLAY a display number for the X servers
+# (else the first free one). BENCH_BEFORE, a quorvel executable (another
+# build, say of the commit before a change), is measured in the same rounds as a fourth program:
+# each Quorvel row is then followed by its row, against the same floor.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,6 +42,8 @@ g++ -O2 -std=c++20 "$root/bench/xsettle.cpp" -lXtst -lXdamage -lX11 -o "$out/xse
 quorvel=("$build/quorvel" --nosplash)
 bare=("$out/bare_mdi" "$root/res/pictures")
 minimal=("$out/minimal_wx")
+before=()
+[ -z "${BENCH_BEFORE:-}" ] || before=("$BENCH_BEFORE" --nosplash)
 
 export GTK_OVERLAY_SCROLLING=0 NO_AT_BRIDGE=1 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
@@ -73,8 +78,13 @@ record() { echo "$2" >>"$work/$screen.$1"; }
 # rest (fonts, the keymap), so one comes and goes before any round.
 start_server() {
   local size=${1%@*}
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
+  if [ -n "${BENCH_DISPLAY:-}" ]; then
+    echo "$BENCH_DISPLAY" >"$work/display"
+    Xvfb ":$BENCH_DISPLAY" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  else
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
+  fi
   server=$!
   pids+=("$server")
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -100,28 +110,28 @@ end_program() {
 # screen timer itself) to the dialog's content drawn: the last drawing inside it before it is
 # still (a shuffle's bar steps at 200 ms, later than that).
 reading() {
-  local pid=$1 step
+  local kind=$1 pid=$2 step
   threads "$pid" >"$work/reading.before"
   step=$(settle --until-content --quiet 100 --click 22 45) # the tool bar's first button
-  record q_dialog "$(field "$step" 7)"
-  record q_dialog_first "$(field "$step" 7)"
+  record "${kind}_dialog" "$(field "$step" 7)"
+  record "${kind}_dialog_first" "$(field "$step" 7)"
   wait_window "CHOOSE SUBJECT CARD"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT CARD")" 247 48 click 1
   step=$(settle --until-content --quiet 100 --key Return)
-  record q_dialog "$(field "$step" 7)"
+  record "${kind}_dialog" "$(field "$step" 7)"
   wait_window "CHOOSE SUBJECT"
   xdotool mousemove --window "$(window_id "CHOOSE SUBJECT")" 48 22 click 1
   step=$(settle --until-content --quiet 100 --key Return)
-  record q_dialog "$(field "$step" 7)"
+  record "${kind}_dialog" "$(field "$step" 7)"
   wait_window "Shuffling..."
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     step=$(settle --until-content --quiet 100 --key Return)
-    record q_dialog "$(field "$step" 7)"
+    record "${kind}_dialog" "$(field "$step" 7)"
     wait_window "Interpretation"
   done
   settle --quiet 300 --key Return >/dev/null
   threads "$pid" >"$work/reading.after"
-  record q_reading_cpu "$(($(field "$(threads_since "$work/reading.before" "$work/reading.after")" 1) / 1000))"
+  record "${kind}_reading_cpu" "$(($(field "$(threads_since "$work/reading.before" "$work/reading.after")" 1) / 1000))"
 }
 
 # One round of one program: kind (q, b or m), whether the whole round runs, then its command.
@@ -162,9 +172,9 @@ round() {
     record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
     record "${kind}_windows" "$many"
     # A reading in the newest window; what it leaves once its dialogs are gone.
-    if [ "$kind" = q ]; then
-      reading "$pid"
-      record q_after_reading "$(($(status_kb "$pid" VmRSS) - many))"
+    if [ "$kind" != b ]; then
+      reading "$kind" "$pid"
+      record "${kind}_after_reading" "$(($(status_kb "$pid" VmRSS) - many))"
     fi
   fi
   # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
@@ -187,11 +197,16 @@ for screen in "${screens[@]}"; do
   whole=$([ "$screen" = "${screens[0]}" ] && echo 1 || echo 0)
   for ((r = 1; r <= rounds; r++)); do
     # Each goes first in turn, so none always meets a warmer cache.
-    case $((r % 3)) in
-    1) round q "$whole" "${quorvel[@]}"; round b "$whole" "${bare[@]}"; round m 0 "${minimal[@]}" ;;
-    2) round b "$whole" "${bare[@]}"; round m 0 "${minimal[@]}"; round q "$whole" "${quorvel[@]}" ;;
-    0) round m 0 "${minimal[@]}"; round q "$whole" "${quorvel[@]}"; round b "$whole" "${bare[@]}" ;;
-    esac
+    kinds=(q b m)
+    [ ${#before[@]} = 0 ] || kinds+=(p)
+    for ((k = 0; k < ${#kinds[@]}; k++)); do
+      case ${kinds[(k + r) % ${#kinds[@]}]} in
+      q) round q "$whole" "${quorvel[@]}" ;;
+      b) round b "$whole" "${bare[@]}" ;;
+      m) round m 0 "${minimal[@]}" ;;
+      p) round p "$whole" "${before[@]}" ;;
+      esac
+    done
     echo "$screen: round $r of $rounds done" >&2
   done
   stop_server
@@ -208,8 +223,22 @@ row() { # row LABEL UNIT QUORVEL FLOOR [difference|ratio] FLOOR_NAME
 }
 mb() { awk -v k="$1" 'BEGIN {printf "%.2f", k / 1024}'; }
 ms() { awk -v u="$1" 'BEGIN {print u / 1000}'; }
+# A figure of one quorvel (q, or p for the build before) at the screen: fig NAME KIND.
+fig() { median "$2_$1"; }
+fig_mb() { mb "$(median "$2_$1")"; }
+fig_ms() { ms "$(median "$2_$1")"; }
+windows_after_reading() { mb "$(($(median "$1_windows") + $(median "$1_after_reading")))"; }
+slowest_dialog() { sort -g "$work/$screen.$1_dialog" | tail -1; }
+# both LABEL UNIT FLOOR HOW FLOOR_NAME FIGURE...: Quorvel's row, its value FIGURE... q; with
+# BENCH_BEFORE, then the build before's, FIGURE... p, against the same floor.
+both() {
+  local label=$1 unit=$2 floor=$3 how=$4 name=$5
+  shift 5
+  row "$label" "$unit" "$("$@" q)" "$floor" "$how" "$name"
+  [ ${#before[@]} = 0 ] || row "  the build before" "$unit" "$("$@" p)" "$floor" "$how" "$name"
+}
 
-# A paint with nothing cached, and one with the view's cache, against twelve plain blits.
+# A paint with nothing cached, and one through the cache of blocks, against twelve plain blits.
 paint=$("$build/tests/bench/quorvel_bench" \
   --benchmark_filter='BM_SpreadPaintNothingCached|BM_SpreadFloor|BM_SpreadPaint$' \
   --benchmark_repetitions=7 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
@@ -225,25 +254,25 @@ for screen in "${screens[@]}"; do
   echo
   echo "screen $screen"
   printf "%-52s %14s %14s %13s  %s\n" figure Quorvel floor "ratio/diff" floor
-  row "start to fully drawn (last drawing, then 1 s still)" ms "$(median q_start)" "$(median m_start)" ratio minimal
-  row "start to fully drawn" ms "$(median q_start)" "$(median b_start)" ratio bare_mdi
-  row "paints of at least half the window at start" "" "$(median q_paints)" "$(median b_paints)" difference bare_mdi
-  row "memory at start (VmRSS)" MB "$(mb "$(median q_rss)")" "$(mb "$(median b_rss)")" difference bare_mdi
-  row "peak memory at start (VmHWM)" MB "$(mb "$(median q_peak)")" "$(mb "$(median b_peak)")" difference bare_mdi
-  row "one full repaint (the screen uncovered)" ms "$(median q_repaint)" "$(median b_repaint)" ratio bare_mdi
-  row "a new spread window (Ctrl+N) drawn" ms "$(median q_new_window)" "$(median b_new_window)" ratio bare_mdi
+  both "start to fully drawn (last drawing, then 1 s still)" ms "$(median m_start)" ratio minimal fig start
+  both "start to fully drawn" ms "$(median b_start)" ratio bare_mdi fig start
+  both "paints of at least half the window at start" "" "$(median b_paints)" difference bare_mdi fig paints
+  both "memory at start (VmRSS)" MB "$(mb "$(median b_rss)")" difference bare_mdi fig_mb rss
+  both "peak memory at start (VmHWM)" MB "$(mb "$(median b_peak)")" difference bare_mdi fig_mb peak
+  both "one full repaint (the screen uncovered)" ms "$(median b_repaint)" ratio bare_mdi fig repaint
+  both "a new spread window (Ctrl+N) drawn" ms "$(median b_new_window)" ratio bare_mdi fig new_window
   [ "$screen" = "${screens[0]}" ] || continue
-  row "CPU while idle (10 s after 5 s still), per second" ms "$(ms "$(median q_idle)")" "$(ms "$(median b_idle)")" difference bare_mdi
-  row "wake-ups while idle (context switches in 10 s)" "" "$(median q_wakes)" "$(median b_wakes)" difference bare_mdi
-  row "each further spread window (VmRSS)" MB "$(mb "$(median q_per_window)")" "$(mb "$(median b_per_window)")" difference bare_mdi
-  row "$windows spread windows (VmRSS)" MB "$(mb "$(median q_windows)")" "$(mb "$(median b_windows)")" ratio bare_mdi
-  row "$windows spread windows after a reading (VmRSS)" MB "$(mb "$(($(median q_windows) + $(median q_after_reading)))")" "$(mb "$(median b_windows)")" ratio bare_mdi
-  row "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median q_after_reading)")" ""
-  row "CPU of one whole reading" ms "$(ms "$(median q_reading_cpu)")" ""
-  row "a reading's dialog, content drawn after its input: median" ms "$(median q_dialog)" ""
-  row "a reading's dialog, content drawn after its input: slowest" ms "$(sort -g "$work/$screen.q_dialog" | tail -1)" ""
-  row "the largest dialog, content drawn after its click" ms "$(median q_dialog_first)" "$(median b_dialog_first)" ratio bare_mdi
-  row "the largest dialog, content drawn, a second time" ms "$(median q_dialog_again)" "$(median b_dialog_again)" ratio bare_mdi
+  both "CPU while idle (10 s after 5 s still), per second" ms "$(ms "$(median b_idle)")" difference bare_mdi fig_ms idle
+  both "wake-ups while idle (context switches in 10 s)" "" "$(median b_wakes)" difference bare_mdi fig wakes
+  both "each further spread window (VmRSS)" MB "$(mb "$(median b_per_window)")" difference bare_mdi fig_mb per_window
+  both "$windows spread windows (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi fig_mb windows
+  both "$windows spread windows after a reading (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
+  both "memory a whole reading leaves (VmRSS)" MB "" "" "" fig_mb after_reading
+  both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
+  both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
+  both "a reading's dialog, content drawn after its input: slowest" ms "" "" "" slowest_dialog
+  both "the largest dialog, content drawn after its click" ms "$(median b_dialog_first)" ratio bare_mdi fig dialog_first
+  both "the largest dialog, content drawn, a second time" ms "$(median b_dialog_again)" ratio bare_mdi fig dialog_again
 done
 echo
 row "first paint of a spread, nothing kept, vs 12 blits" us "$(ms "$cold")" "$(ms "$floor")" ratio "12 blits"
