@@ -5,6 +5,9 @@
 #include "platform/wx/FrameWindow.h"
 #include "platform/wx/Text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace platform::wx {
 namespace {
 
@@ -45,20 +48,32 @@ wxString PaneName(UINT barId) {
 
 void FrameWindow::RealiseDialogBar(const DialogBarLayout& bar) {
   const auto known = dialogBars_.find(bar.id);
-  if (known != dialogBars_.end()) {
-    ShownBar& shown = known->second;
-    shown.panel->Apply(bar);
-    if (bar.side != shown.side) {
-      shown.side = bar.side;
-      docking_.GetPane(shown.panel).Direction(DirectionOf(bar.side));
-      docking_.Update();
-    }
+  if (known == dialogBars_.end()) {
+    // Built when a bar first shows: most runs never open one, and their controls cost the start.
+    dialogBars_[bar.id] = ShownBar{nullptr, false, bar.side, bar};
+    unbuiltBars_.push_back(bar.id);
     return;
   }
-  if (dialogBars_.empty()) {
+  ShownBar& shown = known->second;
+  if (!shown.panel) {
+    shown.layout = bar;
+    shown.side = bar.side;
+    return;
+  }
+  shown.panel->Apply(bar);
+  if (bar.side != shown.side) {
+    shown.side = bar.side;
+    docking_.GetPane(shown.panel).Direction(DirectionOf(bar.side));
+    docking_.Update();
+  }
+}
+
+void FrameWindow::BuildDialogBars() {
+  if (unbuiltBars_.empty()) return;
+  if (unbuiltBars_.size() == dialogBars_.size()) {
     docking_.Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
       for (auto& [id, shown] : dialogBars_) {
-        if (e.GetPane() && e.GetPane()->window == shown.panel) {
+        if (shown.panel && e.GetPane() && e.GetPane()->window == shown.panel) {
           shown.shown = false;
           Pump(WM_BARSTATE, id, static_cast<LPARAM>(shown.side) << 1);
         }
@@ -68,6 +83,7 @@ void FrameWindow::RealiseDialogBar(const DialogBarLayout& bar) {
     // A pane dragged to another side is told once the layout settles.
     docking_.Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& e) {
       for (auto& [id, shown] : dialogBars_) {
+        if (!shown.panel) continue;
         const DockSide side = SideOf(docking_.GetPane(shown.panel), shown.side);
         if (side != shown.side) {
           shown.side = side;
@@ -77,26 +93,29 @@ void FrameWindow::RealiseDialogBar(const DialogBarLayout& bar) {
       e.Skip();
     });
   }
-  const UINT id = bar.id;
-  auto* panel = new DialogBarPanel(this, bar, [this](int control, UINT code, int index) {
-    Pump(WM_BARNOTIFY, static_cast<WPARAM>(control & 0xFFFF) | (static_cast<WPARAM>(code) << 16),
-         index);
-  });
-  dialogBars_[id] = ShownBar{panel, false, bar.side};
-  docking_.AddPane(panel, wxAuiPaneInfo()
-                              .Name(PaneName(id))
-                              .Caption(ToWx(bar.title))
-                              .Direction(DirectionOf(bar.side))
-                              .BestSize(320, 480)
-                              .MinSize(200, 200)
-                              .CloseButton(true)
-                              .Hide());
-  docking_.Update();
+  // All of them, in the order the framework made them: the order wxAUI lays out a side in.
+  for (const UINT id : std::exchange(unbuiltBars_, {})) {
+    ShownBar& shown = dialogBars_.at(id);
+    shown.panel = new DialogBarPanel(this, shown.layout, [this](int control, UINT code, int index) {
+      Pump(WM_BARNOTIFY, static_cast<WPARAM>(control & 0xFFFF) | (static_cast<WPARAM>(code) << 16),
+           index);
+    });
+    docking_.AddPane(shown.panel, wxAuiPaneInfo()
+                                      .Name(PaneName(id))
+                                      .Caption(ToWx(shown.layout.title))
+                                      .Direction(DirectionOf(shown.side))
+                                      .BestSize(320, 480)
+                                      .MinSize(200, 200)
+                                      .CloseButton(true)
+                                      .Hide());
+    shown.layout = {};
+  }
 }
 
 void FrameWindow::ShowDialogBar(UINT barId, bool show) {
   const auto it = dialogBars_.find(barId);
   if (it == dialogBars_.end() || it->second.shown == show) return;
+  if (show) BuildDialogBars();
   it->second.shown = show;
   docking_.GetPane(it->second.panel).Show(show);
   docking_.Update();
@@ -104,7 +123,16 @@ void FrameWindow::ShowDialogBar(UINT barId, bool show) {
 
 std::string FrameWindow::DialogBarText(int controlId) const {
   for (const auto& [id, shown] : dialogBars_) {
-    const std::string text = shown.panel->Text(controlId);
+    std::string text;
+    if (shown.panel) {
+      text = shown.panel->Text(controlId);
+    } else {
+      const auto& controls = shown.layout.controls;
+      const auto edit = std::ranges::find_if(controls, [&](const BarControl& control) {
+        return control.id == controlId && control.kind == BarControl::Kind::Edit;
+      });
+      if (edit != controls.end()) text = edit->text;
+    }
     if (!text.empty()) return text;
   }
   return {};

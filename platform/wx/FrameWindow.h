@@ -70,12 +70,16 @@ private:
   wxWindow* keyboardHolder_ = nullptr; // likewise
   // Tells the framework of a bar the user closed or moved.
   void ReportDialogBar(UINT barId);
+  // Makes the panels of the bars not built yet (every one, or none, is).
+  void BuildDialogBars();
   struct ShownBar {
-    DialogBarPanel* panel; // a child window, likewise
+    DialogBarPanel* panel; // a child window, likewise; none until a bar first shows
     bool shown;
     DockSide side;
+    DialogBarLayout layout; // what it will show, until its panel is built
   };
   std::map<UINT, ShownBar> dialogBars_;
+  std::vector<UINT> unbuiltBars_; // in the order the framework made them
   bool inputBlocked_ = false;
 };
 
