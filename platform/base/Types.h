@@ -89,6 +89,8 @@ inline constexpr UINT WM_MBUTTONUP = 0x0208;
 // wParam: the wheel's turn in its high word (WHEEL_DELTA a notch, away from the user positive),
 // the MK_* keys held in its low word; lParam: the screen point.
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// The screen's density under a top-level window changed: the host's GetScale tells the new one.
+inline constexpr UINT WM_DPICHANGED = 0x02E0;
 inline constexpr int WHEEL_DELTA = 120;
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
 inline constexpr UINT WM_MDIACTIVATE = 0x0222;

@@ -28,6 +28,9 @@ public:
   // idle, with the frame whose routing decides.
   virtual void OnUpdateCmdUI(CFrameWnd& target) = 0;
 
+  // Called by the frame once it shows on a screen of another density.
+  virtual void OnScaleChanged() {}
+
   // Called by the frame; shows or hides the bar on the host.
   virtual void SetVisible(BOOL visible);
 

@@ -31,12 +31,20 @@ CDialog::~CDialog() {
 const platform::MessageMap* CDialog::GetThisMessageMap() {
   static constexpr platform::MessageEntry entries[] = {
       ON_MESSAGE<&CDialog::HandleInitDialog>(WM_INITDIALOG),
+      ON_MESSAGE<&CDialog::OnDpiChanged>(WM_DPICHANGED),
       ON_WM_CLOSE<&CDialog::OnClose>(),
       ON_COMMAND<&CDialog::OnOK>(IDOK),
       ON_COMMAND<&CDialog::OnCancel>(IDCANCEL),
   };
   static const platform::MessageMap map{CWnd::GetThisMessageMap(), entries};
   return &map;
+}
+
+LRESULT CDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  for (CWnd* control : GetChildren())
+    control->SendMessage(WM_DPICHANGED, wParam, lParam);
+  Invalidate();
+  return 0;
 }
 
 CDialog* CDialog::GetActiveModal() {

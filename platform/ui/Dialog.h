@@ -43,6 +43,8 @@ protected:
 
 private:
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  // Its controls hear of the new density: the pictures come again at it.
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
   void OnClose();
   BOOL CreateDialogWindow(CWnd* owner);
   void CreateControls(const std::map<int, CWnd*>& bound);

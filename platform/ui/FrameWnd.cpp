@@ -62,6 +62,7 @@ const platform::MessageMap* CFrameWnd::GetThisMessageMap() {
       ON_MESSAGE<&CFrameWnd::OnInitMenuPopup>(WM_INITMENUPOPUP),
       ON_MESSAGE<&CFrameWnd::OnBarNotify>(WM_BARNOTIFY),
       ON_MESSAGE<&CFrameWnd::OnBarState>(WM_BARSTATE),
+      ON_MESSAGE<&CFrameWnd::OnDpiChanged>(WM_DPICHANGED),
       ON_COMMAND<&CFrameWnd::OnViewToolBar>(ID_VIEW_TOOLBAR),
       ON_COMMAND<&CFrameWnd::OnViewStatusBar>(ID_VIEW_STATUS_BAR),
       ON_UPDATE_COMMAND_UI<&CFrameWnd::OnUpdateViewToolBar>(ID_VIEW_TOOLBAR),
@@ -285,6 +286,16 @@ void CFrameWnd::UpdateMenuPopup(int popupIndex) {
 
 LRESULT CFrameWnd::OnInitMenuPopup(WPARAM, LPARAM lParam) {
   UpdateMenuPopup(static_cast<int>(lParam));
+  return 0;
+}
+
+LRESULT CFrameWnd::OnDpiChanged(WPARAM, LPARAM) {
+  for (CControlBar* bar : std::vector(bars_))
+    bar->OnScaleChanged();
+  // The windows in it paint again at the new density.
+  for (CWnd* child : GetChildren())
+    child->Invalidate();
+  Invalidate();
   return 0;
 }
 

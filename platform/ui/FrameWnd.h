@@ -99,6 +99,8 @@ protected:
   // The keyboard goes on to the active view (an MDI frame's: its active child's).
   LRESULT OnSetFocus(WPARAM, LPARAM);
   LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+  // The frame came onto a screen of another density: its bars show again at it.
+  LRESULT OnDpiChanged(WPARAM, LPARAM);
   LRESULT OnSetMessageString(WPARAM wParam, LPARAM);
   LRESULT OnInitMenuPopup(WPARAM, LPARAM lParam);
   LRESULT OnBarNotify(WPARAM wParam, LPARAM lParam);

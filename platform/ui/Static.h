@@ -14,8 +14,14 @@ public:
   const CBitmap& GetPicture() const { return picture_; }
 
 protected:
+  static const platform::MessageMap* GetThisMessageMap();
+  const platform::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
   void OnCreateControl() override;
 
 private:
+  // The picture again at the density of the screen the dialog shows on now.
+  LRESULT OnDpiChanged(WPARAM, LPARAM);
+  void ShowPicture();
+
   CBitmap picture_;
 };

@@ -49,6 +49,10 @@ void CToolBar::Publish() {
   enabled_.assign(buttons_.size(), std::nullopt);
 }
 
+void CToolBar::OnScaleChanged() {
+  if (!buttons_.empty()) Publish();
+}
+
 void CToolBar::OnUpdateCmdUI(CFrameWnd& target) {
   auto& host = platform::AfxGetHost();
   for (std::size_t i = 0; i < buttons_.size(); ++i) {

@@ -28,6 +28,8 @@ public:
   std::optional<bool> GetButtonEnabled(int index) const;
 
   void OnUpdateCmdUI(CFrameWnd& target) override;
+  // The buttons' pictures again at the frame's new density.
+  void OnScaleChanged() override;
 
 private:
   void Publish();

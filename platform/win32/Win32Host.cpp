@@ -6,13 +6,25 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/WinMain.h"
 #include "platform/win32/DialogTemplateBytes.h"
+#include "platform/win32/DpiScale.h"
 #include "platform/win32/Win32Program.h"
 
 namespace platform::win32 {
 namespace {
 
-native::Box ToBox(const CRect& r) {
-  return {r.left, r.top, r.right, r.bottom};
+// Logical pixels to the window's physical ones and back; the only place lengths cross.
+native::Box Physical(const CRect& r, DpiScale scale) {
+  return {scale.Physical(r.left), scale.Physical(r.top), scale.Physical(r.right),
+          scale.Physical(r.bottom)};
+}
+
+CRect Logical(const native::Box& b, DpiScale scale) {
+  return CRect(scale.Logical(b.left), scale.Logical(b.top), scale.Logical(b.right),
+               scale.Logical(b.bottom));
+}
+
+CSize Logical(const native::Extent& e, DpiScale scale) {
+  return CSize{scale.Logical(e.cx), scale.Logical(e.cy)};
 }
 
 native::Picture ToPicture(const Surface& surface) {
@@ -52,8 +64,13 @@ std::string ProfilePath() {
 
 Win32Host::Win32Host() : profile_(ProfilePath()), ui_(*this) {}
 
+DpiScale Win32Host::ScaleOf(HWND hwnd) const {
+  return DpiScale(ui_.Dpi(hwnd.id));
+}
+
 bool Win32Host::Deliver(const native::Message& m) {
-  return AfxPumpMessage(MSG{HWND{m.window}, m.message, m.wParam, m.lParam});
+  const LPARAM lParam = DpiScale(ui_.Dpi(m.window)).LogicalParam(m.message, m.lParam);
+  return AfxPumpMessage(MSG{HWND{m.window}, m.message, m.wParam, lParam});
 }
 
 void Win32Host::Idle() {
@@ -64,7 +81,7 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request) {
   native::WindowRequest made;
   made.kind = ToKind(request.kind);
   made.parent = request.parent.id;
-  made.rect = ToBox(request.rect);
+  made.rect = Physical(request.rect, ScaleOf(request.parent));
   made.style = request.style;
   made.title = request.title;
   if (request.kind == WindowKind::Dialog) {
@@ -92,22 +109,24 @@ void Win32Host::ShowWindow(HWND hwnd, int showCommand) {
 }
 
 void Win32Host::MoveWindow(HWND hwnd, const CRect& rect) {
-  ui_.Move(hwnd.id, ToBox(rect));
+  ui_.Move(hwnd.id, Physical(rect, ScaleOf(hwnd)));
 }
 
 CRect Win32Host::GetWindowRect(HWND hwnd) const {
-  const native::Box b = ui_.WindowBox(hwnd.id);
-  return CRect(b.left, b.top, b.right, b.bottom);
+  return Logical(ui_.WindowBox(hwnd.id), ScaleOf(hwnd));
 }
 
 CSize Win32Host::GetClientSize(HWND hwnd) const {
-  const native::Extent e = ui_.ClientExtent(hwnd.id);
-  return CSize{e.cx, e.cy};
+  return Logical(ui_.ClientExtent(hwnd.id), ScaleOf(hwnd));
 }
 
-CSize Win32Host::GetScrollBarSize(HWND) const {
-  const native::Extent e = ui_.ScrollBarExtent();
-  return CSize{e.cx, e.cy};
+double Win32Host::GetScale(HWND hwnd) const {
+  return ScaleOf(hwnd).Scale();
+}
+
+CSize Win32Host::GetScrollBarSize(HWND hwnd) const {
+  const DpiScale scale = ScaleOf(hwnd);
+  return Logical(ui_.ScrollBarExtent(scale.Dpi()), scale);
 }
 
 void Win32Host::SetWindowText(HWND hwnd, std::string_view text) {
@@ -171,9 +190,11 @@ void Win32Host::CheckMenuItem(HWND frame, UINT id, bool checked) {
 
 void Win32Host::SetToolBar(HWND frame, const ToolBarSpec& bar) {
   native::ToolBarRequest made;
+  // The buttons as large as the picture's density makes them.
+  const double density = bar.picture ? bar.picture->scale : 1.0;
   if (bar.picture) made.strip = ToPicture(*bar.picture);
-  made.buttonWidth = bar.buttonWidth;
-  made.buttonHeight = bar.buttonHeight;
+  made.buttonWidth = static_cast<int>(DeviceLength(bar.buttonWidth, density));
+  made.buttonHeight = static_cast<int>(DeviceLength(bar.buttonHeight, density));
   for (const ToolButton& button : bar.buttons)
     made.buttons.push_back({button.id, button.tooltip});
   ui_.SetToolBar(frame.id, made);
@@ -266,14 +287,15 @@ void Win32Host::PrintPreview(HWND owner, PrintJob& job) {
   ui_.PrintPreview(owner.id, PagesOf(job));
 }
 
+// The screen's own places at the system's DPI, where no window says another.
 CRect Win32Host::GetWorkArea() const {
-  const native::Box b = ui_.WorkArea();
-  return CRect(b.left, b.top, b.right, b.bottom);
+  return Logical(ui_.WorkArea(), ScaleOf(HWND{}));
 }
 
 CPoint Win32Host::GetCursorPos() const {
+  const DpiScale scale = ScaleOf(HWND{});
   const native::Extent p = ui_.CursorPos();
-  return CPoint(p.cx, p.cy);
+  return CPoint(scale.LogicalPoint(p.cx), scale.LogicalPoint(p.cy));
 }
 
 bool Win32Host::IsKeyToggled(UINT virtualKey) const {
@@ -311,7 +333,9 @@ UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint scree
   native::MenuPopup made{menu.text, {}};
   for (const Menu::Item& item : menu.items)
     made.items.push_back({item.text, item.id, item.separator, item.grayed});
-  return ui_.TrackPopup(owner.id, made, screen.x, screen.y);
+  if (screen.x == -1 && screen.y == -1) return ui_.TrackPopup(owner.id, made, -1, -1);
+  const DpiScale scale = ScaleOf(owner);
+  return ui_.TrackPopup(owner.id, made, scale.Physical(screen.x), scale.Physical(screen.y));
 }
 
 bool Win32Host::SetClipboardText(std::string_view text) {

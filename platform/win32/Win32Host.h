@@ -5,6 +5,7 @@
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
+#include "platform/win32/DpiScale.h"
 #include "platform/win32/native/NativeUi.h"
 
 #include <map>
@@ -21,7 +22,7 @@ public:
   void MoveWindow(HWND hwnd, const CRect& rect) override;
   CRect GetWindowRect(HWND hwnd) const override;
   CSize GetClientSize(HWND hwnd) const override;
-  double GetScale(HWND) const override { return 1.0; }
+  double GetScale(HWND hwnd) const override;
   CSize GetScrollBarSize(HWND hwnd) const override;
   void SetWindowText(HWND hwnd, std::string_view text) override;
   void EnableWindow(HWND hwnd, bool enable) override;
@@ -76,6 +77,7 @@ private:
   bool Deliver(const native::Message& message) override;
   void Idle() override;
   native::PrintRequest PagesOf(PrintJob& job);
+  DpiScale ScaleOf(HWND hwnd) const; // the window's screen's, or the system's for none
 
   IniFileProfile profile_;
   std::map<std::uint32_t, const DialogTemplate*> templates_; // each dialog's, for its controls

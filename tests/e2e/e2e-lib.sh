@@ -135,15 +135,15 @@ click_control() {
   xdotool mousemove --window "$id" "$x" "$y" click 1
 }
 
-# start_windows_program: the Windows build (QUORVEL) under wine (WINE) and a window manager, up
-# to its main frame drawn (FRAME); the time allowed stays long for what wine starts on a new
-# prefix.
+# start_windows_program [ARGS...]: the Windows build (QUORVEL) under wine (WINE) and a window
+# manager, up to its main frame drawn (FRAME); the time allowed stays long for what wine starts on
+# a new prefix.
 start_windows_program() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   E2E_TIMEOUT=60
   local exe=$QUORVEL
   QUORVEL=$WINE # start_program runs "$QUORVEL" with its arguments
-  start_managed_program "$exe"
+  start_managed_program "$exe" "$@"
 }
 
 # windows_choose_subject: in the Windows build's subject dialogs, the Page of Cups by the mouse,

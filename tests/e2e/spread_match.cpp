@@ -3,10 +3,12 @@
 // it was made in (the deck seeds the C runtime with the time), and the scroll position is found
 // near the one expected, since the toolkit decides the client size.
 //
-//   spread_match [--scale N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]
+//   spread_match [--scale N | --density N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]
 //
 // At --scale N (GDK_SCALE) the screen is matched against the paint made in one piece and
-// enlarged, each of its pixels an N x N square; CANVAS and MASK are in screen pixels, X Y not.
+// enlarged, each of its pixels an N x N square; at --density N against the paint made on a
+// screen of N device pixels to a logical one (from the twice-size pictures at 2), pixel for
+// pixel. CANVAS and MASK are in screen pixels, X Y not.
 // CANVAS and each MASK are WxH+X+Y on the screen; masks (dialogs) are left out of the match.
 // STAGE: subject (while the subject is chosen), shuffle, or 1..10 (the interpretation of that
 // position; 10 is also the finished spread). X Y: the scroll position expected; T0..T1: the
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +114,7 @@ struct Match {
 // no further than `limit`.
 long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRect>& masks,
                const Surface& spread, CPoint scroll, int scale, long limit) {
+  const int density = static_cast<int>(spread.scale);
   long count = 0;
   for (int y = canvas.top; y < canvas.bottom; ++y)
     for (int x = canvas.left; x < canvas.right; ++x) {
@@ -118,8 +122,8 @@ long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRe
       for (const CRect& m : masks)
         masked = masked || (x >= m.left && x < m.right && y >= m.top && y < m.bottom);
       if (masked) continue;
-      const int lx = scroll.x + (x - canvas.left) / scale;
-      const int ly = scroll.y + (y - canvas.top) / scale;
+      const int lx = scroll.x * density + (x - canvas.left) / scale;
+      const int ly = scroll.y * density + (y - canvas.top) / scale;
       const std::uint32_t want = spread.contains(lx, ly) ? spread.at(lx, ly) : 0xFFFFFF;
       if (screen.at(x, y) != want && ++count >= limit) return count;
     }
@@ -136,7 +140,7 @@ Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<C
   std::ranges::stable_sort(offsets, {}, [](CPoint d) { return std::abs(d.x) + std::abs(d.y); });
   Match best{-1, expected};
   for (const CPoint d : offsets) {
-    const long limit = best.differing < 0 ? 1L << 40 : best.differing;
+    const long limit = best.differing < 0 ? std::numeric_limits<long>::max() : best.differing;
     const long n = Differing(screen, canvas, masks, spread, expected + d, scale, limit);
     if (best.differing < 0 || n < best.differing) best = {n, expected + d};
     if (best.differing == 0) break;
@@ -147,15 +151,15 @@ Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<C
 } // namespace
 
 int main(int argc, char** argv) {
-  int scale = 1;
-  if (argc > 2 && std::string(argv[1]) == "--scale") {
-    scale = std::atoi(argv[2]);
+  int scale = 1, density = 1;
+  if (argc > 2 && (std::string(argv[1]) == "--scale" || std::string(argv[1]) == "--density")) {
+    (std::string(argv[1]) == "--scale" ? scale : density) = std::atoi(argv[2]);
     argv += 2;
     argc -= 2;
   }
-  if (argc < 8 || scale < 1) {
-    std::cerr << "usage: spread_match [--scale N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] "
-                 "[MASK...]\n";
+  if (argc < 8 || scale < 1 || density < 1) {
+    std::cerr << "usage: spread_match [--scale N | --density N] SCREEN.ppm CANVAS STAGE SUIT COURT "
+                 "X Y [T0 T1] [MASK...]\n";
     return 2;
   }
   const std::optional<Surface> screen = ReadPpm(argv[1]);
@@ -180,6 +184,7 @@ int main(int argc, char** argv) {
   }
 
   platform::HeadlessHost host;
+  host.SetScale(density);
   platform::ScopedResourceSet resources(res::ProgramResources());
   Match best{-1, expected};
   std::time_t bestTime = from;

@@ -304,6 +304,20 @@ TEST_F(ShellTest, AtScaleTwoTheToolBarsPictureComesAtTwiceTheDensity) {
   });
 }
 
+// The frame comes onto a screen of twice the density: its tool bar's picture comes again at it.
+TEST_F(ShellTest, AtANewDensityTheToolBarsPictureComesAgainAtIt) {
+  RunApp({}, [&] {
+    ASSERT_EQ(MainRecord().toolBar.value().picture->scale, 1.0);
+    host.SetScale(2.0);
+    Main().SendMessage(WM_DPICHANGED, 192 | (192 << 16), 0);
+    const auto& bar = MainRecord().toolBar.value();
+    ASSERT_NE(bar.picture, nullptr);
+    EXPECT_EQ(bar.picture->scale, 2.0);
+    EXPECT_EQ(CSize(bar.picture->width, bar.picture->height), CSize(64, 30));
+    EXPECT_EQ(CSize(bar.buttonWidth, bar.buttonHeight), CSize(16, 15));
+  });
+}
+
 TEST(ShellRuntimeClass, NamesTheClassAndMakesOne) {
   const auto* info = RUNTIME_CLASS<TestDoc>();
   EXPECT_EQ(info->m_lpszClassName, "shelltest::TestDoc");

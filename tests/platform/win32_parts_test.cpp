@@ -1,6 +1,8 @@
-// The Win32 host's piece that needs no window system: dialog templates in the system's format.
+// The Win32 host's pieces that need no window system: dialog templates in the system's format,
+// and the logical pixels of the framework against a window's physical ones.
 #include "platform/ui/Static.h"
 #include "platform/win32/DialogTemplateBytes.h"
+#include "platform/win32/DpiScale.h"
 #include "res/ResourceTables.h"
 #include "res/resource.h"
 
@@ -148,6 +150,52 @@ TEST(Win32DialogTemplate, ControlsGetTheSystemClassesAndRadioButtonsWaitForTheFr
   EXPECT_EQ(shuffle.items.at(2).className, "msctls_progress32");
   EXPECT_EQ(shuffle.items.at(3).title,
             "Concentrate on the subject and the  question to be answered.");
+}
+
+using platform::win32::DpiScale;
+
+LPARAM Point(int x, int y) {
+  return static_cast<LPARAM>(static_cast<std::uint16_t>(x) |
+                             (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16));
+}
+
+// At 96 DPI a pixel is a pixel; at 192 two; at 120 and 144 lengths round as the system's MulDiv
+// and come back as they went, and a pointer falls in the logical pixel that holds it.
+TEST(Win32DpiScale, LengthsRoundTripAndPointsFallInTheirPixel) {
+  struct Case {
+    int dpi;
+    int logical, physical;  // a length each way
+    int pointer, inLogical; // a physical place and the logical pixel it lies in
+  };
+  const Case cases[] = {
+      {96, 1250, 1250, 1001, 1001}, {192, 1250, 2500, 1001, 500}, {144, 67, 101, 100, 66},
+      {120, 750, 938, 937, 749},    {192, -3, -6, -1, -1},        {0, 40, 40, 40, 40},
+  };
+  for (const Case& c : cases) {
+    const DpiScale scale(c.dpi);
+    EXPECT_EQ(scale.Physical(c.logical), c.physical) << c.dpi;
+    EXPECT_EQ(scale.Logical(c.physical), c.logical) << c.dpi;
+    EXPECT_EQ(scale.LogicalPoint(c.pointer), c.inLogical) << c.dpi;
+    for (int length = 0; length < 400; ++length)
+      ASSERT_EQ(scale.Logical(scale.Physical(length)), length) << c.dpi << " " << length;
+  }
+  EXPECT_EQ(DpiScale(0).Dpi(), 96);
+  EXPECT_EQ(DpiScale(144).Scale(), 1.5);
+}
+
+// The messages' coordinates reach the framework logical; what carries none is left alone.
+TEST(Win32DpiScale, MessagesCarryLogicalCoordinates) {
+  const DpiScale twice(192);
+  EXPECT_EQ(twice.LogicalParam(WM_LBUTTONDOWN, Point(801, 1201)), Point(400, 600));
+  EXPECT_EQ(twice.LogicalParam(WM_MOUSEMOVE, Point(-3, 5)), Point(-2, 2));
+  EXPECT_EQ(twice.LogicalParam(WM_MOUSEWHEEL, Point(2000, 100)), Point(1000, 50));
+  EXPECT_EQ(twice.LogicalParam(WM_CONTEXTMENU, Point(2000, 100)), Point(1000, 50));
+  EXPECT_EQ(twice.LogicalParam(WM_CONTEXTMENU, -1), -1) << "the keyboard's, at the window";
+  EXPECT_EQ(twice.LogicalParam(WM_NCLBUTTONDOWN, Point(60, 10)), Point(30, 5));
+  EXPECT_EQ(twice.LogicalParam(WM_SIZE, Point(2501, 1800)), Point(1251, 900));
+  EXPECT_EQ(twice.LogicalParam(WM_KEYDOWN, KF_SHIFT), KF_SHIFT);
+  EXPECT_EQ(twice.LogicalParam(WM_TIMER, 0x12345678), 0x12345678);
+  EXPECT_EQ(DpiScale(96).LogicalParam(WM_LBUTTONDOWN, Point(801, 1201)), Point(801, 1201));
 }
 
 } // namespace

@@ -23,18 +23,14 @@ enum Side { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
 constexpr int kWide = 320, kTall = 220;
 constexpr int kCaption = 22, kGap = 6, kLabel = 16, kLine = 22, kButton = 26, kDetail = 120;
 
-int Px(int size) {
-  static const int dpi = [] {
-    const HDC screen = GetDC(nullptr);
-    const int d = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return d > 0 ? d : 96;
-  }();
-  return MulDiv(size, dpi, 96);
+// A size at 96 DPI at the density of the window's screen.
+int Px(HWND window, int size) {
+  return AtDpi(size, TheImpl().DpiOf(window));
 }
 
-HFONT Font() {
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// The bars' font, made for the density of the window's screen.
+HFONT Font(HWND window) {
+  return TheImpl().UiFont(window);
 }
 
 std::string FirstLine(const std::string& item) {
@@ -54,7 +50,7 @@ HWND MakeControl(HWND parent, const wchar_t* cls, std::wstring_view text, DWORD 
   const HWND made = CreateWindowExW(
       exStyle, cls, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  if (made) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  if (made) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(Font(parent)), FALSE);
   return made;
 }
 
@@ -72,7 +68,8 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   const BarControlRequest* control = PictureOf(hwnd);
   if (control && !control->pixels.empty()) {
     const Picture picture{control->pictureWidth, control->pictureHeight, control->pixels.data()};
-    ShowPicture(dc, 0, 0, picture.width, picture.height, picture);
+    // Its pixels are the framework's logical ones: as large as the pane's screen shows them.
+    ShowPicture(dc, 0, 0, Px(hwnd, picture.width), Px(hwnd, picture.height), picture);
   }
   EndPaint(hwnd, &ps);
   return 0;
@@ -135,27 +132,28 @@ void MakeControls(DockedBar& bar) {
 
 // The controls from the top down, a list taking what the others leave.
 void LayoutBar(const DockedBar& bar) {
+  const auto px = [&bar](int size) { return Px(bar.window, size); };
   RECT client{};
   GetClientRect(bar.window, &client);
-  const int width = std::max<int>(client.right - 2 * Px(kGap), 0);
-  const int closeWidth = Px(48);
-  MoveWindow(bar.close, client.right - closeWidth - Px(2), Px(2), closeWidth, Px(kCaption - 4),
+  const int width = std::max<int>(client.right - 2 * px(kGap), 0);
+  const int closeWidth = px(48);
+  MoveWindow(bar.close, client.right - closeWidth - px(2), px(2), closeWidth, px(kCaption - 4),
              TRUE);
-  int fixed = Px(kCaption);
+  int fixed = px(kCaption);
   int lists = 0;
   for (const BarControlRequest& control : bar.controls) {
-    if (control.kind == BarControlRequest::Kind::Edit) fixed += Px(kLabel + kLine + kGap);
-    if (control.kind == BarControlRequest::Kind::List) fixed += Px(kLabel + 2 * kGap + kDetail);
-    if (control.kind == BarControlRequest::Kind::Button) fixed += Px(kButton + kGap);
+    if (control.kind == BarControlRequest::Kind::Edit) fixed += px(kLabel + kLine + kGap);
+    if (control.kind == BarControlRequest::Kind::List) fixed += px(kLabel + 2 * kGap + kDetail);
+    if (control.kind == BarControlRequest::Kind::Button) fixed += px(kButton + kGap);
     if (control.kind == BarControlRequest::Kind::Picture)
-      fixed += Px(kLabel + kGap) + control.pictureHeight;
+      fixed += px(kLabel + kGap + control.pictureHeight);
     lists += control.kind == BarControlRequest::Kind::List ? 1 : 0;
   }
   // The lists share what is left.
   const int listHeight =
-      std::max<int>((client.bottom - fixed - Px(kGap)) / std::max(lists, 1), Px(40));
-  int y = Px(kCaption);
-  const int x = Px(kGap);
+      std::max<int>((client.bottom - fixed - px(kGap)) / std::max(lists, 1), px(40));
+  int y = px(kCaption);
+  const int x = px(kGap);
   const auto place = [&](HWND hwnd, int height, int below) {
     MoveWindow(hwnd, x, y, width, height, TRUE);
     y += height + below;
@@ -164,27 +162,27 @@ void LayoutBar(const DockedBar& bar) {
     const int id = control.id;
     switch (control.kind) {
     case BarControlRequest::Kind::Edit:
-      place(bar.labels.at(id), Px(kLabel), 0);
-      place(bar.controlWindows.at(id), Px(kLine), Px(kGap));
+      place(bar.labels.at(id), px(kLabel), 0);
+      place(bar.controlWindows.at(id), px(kLine), px(kGap));
       break;
     case BarControlRequest::Kind::List:
-      place(bar.labels.at(id), Px(kLabel), 0);
-      place(bar.controlWindows.at(id), listHeight, Px(kGap));
-      place(bar.details.at(id), Px(kDetail), Px(kGap));
+      place(bar.labels.at(id), px(kLabel), 0);
+      place(bar.controlWindows.at(id), listHeight, px(kGap));
+      place(bar.details.at(id), px(kDetail), px(kGap));
       break;
     case BarControlRequest::Kind::Button: {
       SIZE ideal{};
       const HWND button = bar.controlWindows.at(id);
       const int w = SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))
-                        ? std::max<int>(ideal.cx + Px(16), Px(100))
-                        : Px(140);
-      MoveWindow(button, x, y, std::min(w, width), Px(kButton), TRUE);
-      y += Px(kButton + kGap);
+                        ? std::max<int>(ideal.cx + px(16), px(100))
+                        : px(140);
+      MoveWindow(button, x, y, std::min(w, width), px(kButton), TRUE);
+      y += px(kButton + kGap);
       break;
     }
     case BarControlRequest::Kind::Picture:
-      place(bar.labels.at(id), Px(kLabel), 0);
-      place(bar.controlWindows.at(id), control.pictureHeight, Px(kGap));
+      place(bar.labels.at(id), px(kLabel), 0);
+      place(bar.controlWindows.at(id), px(control.pictureHeight), px(kGap));
       break;
     }
   }
@@ -215,7 +213,7 @@ void Apply(DockedBar& bar, const std::vector<BarControlRequest>& controls) {
         SendMessageW(list, LB_GETCOUNT, 0, 0) != static_cast<LRESULT>(control.items.size())) {
       SendMessageW(list, LB_RESETCONTENT, 0, 0);
       const HDC dc = GetDC(list);
-      const HGDIOBJ font = SelectObject(dc, Font());
+      const HGDIOBJ font = SelectObject(dc, Font(list));
       int widest = 0;
       for (const std::string& item : control.items) {
         const std::wstring line = FromUtf8(FirstLine(item));
@@ -226,7 +224,7 @@ void Apply(DockedBar& bar, const std::vector<BarControlRequest>& controls) {
       }
       SelectObject(dc, font);
       ReleaseDC(list, dc);
-      SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + Px(8)), 0);
+      SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + Px(list, 8)), 0);
     }
     if (SendMessageW(list, LB_GETCURSEL, 0, 0) != control.selection)
       SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(control.selection), 0);
@@ -297,14 +295,14 @@ void PaintCaption(HWND hwnd) {
   const HDC dc = BeginPaint(hwnd, &ps);
   RECT caption{};
   GetClientRect(hwnd, &caption);
-  caption.bottom = Px(kCaption);
+  caption.bottom = Px(hwnd, kCaption);
   FillRect(dc, &caption, GetSysColorBrush(COLOR_INACTIVECAPTION));
   wchar_t title[128]{};
   GetWindowTextW(hwnd, title, 128);
-  const HGDIOBJ font = SelectObject(dc, Font());
+  const HGDIOBJ font = SelectObject(dc, Font(hwnd));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INACTIVECAPTIONTEXT));
-  caption.left += Px(kGap);
+  caption.left += Px(hwnd, kGap);
   DrawTextW(dc, title, -1, &caption, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   SelectObject(dc, font);
   EndPaint(hwnd, &ps);
@@ -388,8 +386,8 @@ LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam,
 void NativeUi::Impl::PlaceDialogBars(Peer& frame, RECT& area) {
   for (auto& [id, bar] : frame.bars) {
     if (!bar.shown) continue;
-    const int wide = std::min<int>(Px(kWide), (area.right - area.left) / 2);
-    const int tall = std::min<int>(Px(kTall), (area.bottom - area.top) / 2);
+    const int wide = std::min<int>(Px(frame.hwnd, kWide), (area.right - area.left) / 2);
+    const int tall = std::min<int>(Px(frame.hwnd, kTall), (area.bottom - area.top) / 2);
     RECT at = area;
     switch (bar.side) {
     case kLeft:

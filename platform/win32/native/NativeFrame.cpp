@@ -18,9 +18,9 @@ void DestroyMenuBar(Peer& frame) {
 
 // The indicators at the right edge, the first pane taking what is left; the parts are set anew
 // at every size, which also repaints the whole bar (and the size grip where it is now).
-void PlaceStatusPanes(HWND bar, const std::vector<int>& widths, int clientWidth) {
+void PlaceStatusPanes(HWND bar, const std::vector<int>& widths, int clientWidth, int dpi) {
   std::vector<int> edges(widths.size() + 1);
-  int right = clientWidth - GetSystemMetrics(SM_CXVSCROLL);
+  int right = clientWidth - GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi));
   for (std::size_t i = widths.size(); i > 0; --i) {
     edges[i] = right;
     right -= widths[i - 1];
@@ -50,7 +50,7 @@ void NativeUi::Impl::LayoutFrame(Peer& frame) {
   }
   if (BarShown(frame.statusBar)) {
     SendMessageA(frame.statusBar, WM_SIZE, 0, 0);
-    PlaceStatusPanes(frame.statusBar, frame.statusWidths, client.right);
+    PlaceStatusPanes(frame.statusBar, frame.statusWidths, client.right, DpiOf(frame.hwnd));
     RECT bar{};
     GetWindowRect(frame.statusBar, &bar);
     bottom -= bar.bottom - bar.top;
@@ -227,19 +227,28 @@ void NativeUi::SetStatusPanes(WindowId frameId, const std::vector<std::string>& 
         0, 0, 0, frame->hwnd, reinterpret_cast<HMENU>(0xE801), ui.instance, nullptr);
   }
   if (!frame->statusBar) return;
+  SendMessageW(frame->statusBar, WM_SETFONT, reinterpret_cast<WPARAM>(ui.UiFont(frame->hwnd)),
+               FALSE);
+  frame->statusPanes = panes;
+  ui.MeasureStatusPanes(*frame);
+  ui.LayoutFrame(*frame);
+}
+
+void NativeUi::Impl::MeasureStatusPanes(Peer& frame) {
+  if (!frame.statusBar) return;
   // Each indicator as wide as its text; LayoutFrame places them.
-  const HDC dc = GetDC(frame->statusBar);
-  const auto font = reinterpret_cast<HFONT>(SendMessageA(frame->statusBar, WM_GETFONT, 0, 0));
+  const HDC dc = GetDC(frame.statusBar);
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(frame.statusBar, WM_GETFONT, 0, 0));
   const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-  frame->statusWidths.clear();
-  for (std::size_t i = 1; i < panes.size(); ++i) {
+  frame.statusWidths.clear();
+  for (std::size_t i = 1; i < frame.statusPanes.size(); ++i) {
+    const std::string& pane = frame.statusPanes[i];
     SIZE size{};
-    GetTextExtentPoint32A(dc, panes[i].c_str(), static_cast<int>(panes[i].size()), &size);
-    frame->statusWidths.push_back(size.cx + 12);
+    GetTextExtentPoint32A(dc, pane.c_str(), static_cast<int>(pane.size()), &size);
+    frame.statusWidths.push_back(size.cx + AtDpi(12, DpiOf(frame.hwnd)));
   }
   if (old) SelectObject(dc, old);
-  ReleaseDC(frame->statusBar, dc);
-  ui.LayoutFrame(*frame);
+  ReleaseDC(frame.statusBar, dc);
 }
 
 void NativeUi::SetStatusText(WindowId frameId, int pane, std::string_view text) {
@@ -271,10 +280,11 @@ void NativeUi::SetIcon(WindowId frameId, int iconId) {
   Impl& ui = *impl_;
   Peer* frame = ui.Find(frameId);
   if (!frame) return;
+  const auto dpi = static_cast<UINT>(ui.DpiOf(frame->hwnd));
   const auto load = [&](int metric) {
     return static_cast<HICON>(LoadImageA(ui.instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON,
-                                         GetSystemMetrics(metric), GetSystemMetrics(metric + 1),
-                                         LR_DEFAULTCOLOR));
+                                         GetSystemMetricsForDpi(metric, dpi),
+                                         GetSystemMetricsForDpi(metric + 1, dpi), LR_DEFAULTCOLOR));
   };
   const HICON big = load(SM_CXICON);
   const HICON small = load(SM_CXSMICON);

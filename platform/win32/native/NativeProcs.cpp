@@ -132,6 +132,9 @@ LRESULT CALLBACK NativeUi::Impl::CanvasProc(HWND hwnd, UINT message, WPARAM wPar
     // The keyboard's requests (-1) come from the framework's own handling of the keys.
     if (lParam != -1) ui.Deliver(id, WM_CONTEXTMENU, id, lParam);
     return 0;
+  case WM_DPICHANGED:
+    ui.DpiChanged(hwnd, wParam, lParam);
+    return 0;
   case WM_MOUSEACTIVATE:
     // A click on the splash must not take the keyboard from the frame.
     if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return MA_NOACTIVATE;
@@ -235,6 +238,9 @@ LRESULT CALLBACK NativeUi::Impl::FrameProc(HWND hwnd, UINT message, WPARAM wPara
   case WM_EXITMENULOOP:
     if (peer) ui.MenuLoopEnded(*peer);
     break;
+  case WM_DPICHANGED:
+    ui.DpiChanged(hwnd, wParam, lParam);
+    return 0;
   case WM_NOTIFY:
     if (ui.FrameNotify(id, *reinterpret_cast<const NMHDR*>(lParam), result)) return result;
     break;
@@ -269,6 +275,10 @@ INT_PTR CALLBACK NativeUi::Impl::DialogProc(HWND hwnd, UINT message, WPARAM wPar
   case WM_SIZE:
     ui.Deliver(id, WM_SIZE, 0, SizeParam(hwnd));
     return TRUE;
+  case WM_DPICHANGED:
+    // The dialog manager scales the dialog and its controls itself; the pictures are ours.
+    ui.DpiChanged(hwnd, wParam, lParam);
+    return FALSE;
   case WM_CTLCOLORSTATIC:
   case WM_CTLCOLORBTN:
   case WM_CTLCOLORDLG: {

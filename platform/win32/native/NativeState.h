@@ -53,6 +53,11 @@ struct Peer {
   std::vector<int> statusWidths; // the indicators', after the first pane
   HICON bigIcon = nullptr, smallIcon = nullptr;
   std::map<std::uint32_t, DockedBar> bars; // by the bar's id
+  std::vector<std::string> statusPanes;    // the indicators' texts, measured again at a new DPI
+  // A top-level window's: the DPI of the screen it shows on (0: not known yet, ask the system),
+  // and the font of its bars and panes made for it.
+  int dpi = 0;
+  HFONT font = nullptr;
 };
 
 class NativeUi::Impl {
@@ -78,6 +83,13 @@ public:
   // The framework window a native one belongs to: itself or its nearest framework ancestor.
   WindowId TargetOf(HWND hwnd) const;
   Peer* FrameOf(WindowId id);
+  // The DPI of the screen the window's top-level window shows on, as last told.
+  int DpiOf(HWND hwnd) const;
+  // The font of the bars and panes of the window's top-level window, at its DPI.
+  HFONT UiFont(HWND hwnd);
+  // WM_DPICHANGED for a top-level window: the suggested place taken, its parts made again at
+  // the new density and every picture in it painted anew; then the framework hears of it.
+  void DpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam);
   HWND OwnerOf(WindowId id) const; // the top-level window to own a dialog or a box
 
   bool Deliver(WindowId id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -91,6 +103,7 @@ public:
   static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
   bool PaintFromSurface(HWND hwnd, WindowId id);
   void LayoutFrame(Peer& frame);
+  void MeasureStatusPanes(Peer& frame);
   // The frame's shown panes along their sides of `area`, which keeps what is left.
   void PlaceDialogBars(Peer& frame, RECT& area);
   static LRESULT CALLBACK BarProc(HWND, UINT, WPARAM, LPARAM);
@@ -121,6 +134,11 @@ std::string ToUtf8(std::wstring_view text);
 BITMAPINFO TopDownInfo(int width, int height, int bitsPerPixel);
 // Shows a picture at (x, y): unscaled, or stretched when width x height is another size.
 void ShowPicture(HDC dc, int x, int y, int width, int height, const Picture& picture);
+// The system's DPI: the screen's where no window tells another.
+int SystemDpi();
+// `size` pixels at 96 DPI at `dpi`.
+int AtDpi(int size, int dpi);
+
 // A 24-bit bitmap of a picture, for the controls (which read a 32-bit one's spare byte as alpha).
 HBITMAP MakeBitmap(const Picture& picture);
 

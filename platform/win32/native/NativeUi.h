@@ -143,7 +143,9 @@ public:
   void Move(WindowId id, const Box& rect);
   Box WindowBox(WindowId id) const;
   Extent ClientExtent(WindowId id) const;
-  Extent ScrollBarExtent() const;
+  Extent ScrollBarExtent(int dpi) const;
+  // The DPI of the screen the window shows on (0: the system's).
+  int Dpi(WindowId id) const;
   void SetText(WindowId id, std::string_view text);
   void Enable(WindowId id, bool enable);
   void Focus(WindowId id);

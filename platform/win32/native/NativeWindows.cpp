@@ -41,6 +41,8 @@ void FreeResources(Peer& peer) {
   if (peer.images) ImageList_Destroy(peer.images);
   if (peer.bigIcon) DestroyIcon(peer.bigIcon);
   if (peer.smallIcon) DestroyIcon(peer.smallIcon);
+  if (peer.font) DeleteObject(peer.font);
+  peer.font = nullptr;
   peer.picture = nullptr;
   peer.background = nullptr;
   peer.images = nullptr;
@@ -296,8 +298,14 @@ Extent NativeUi::ClientExtent(WindowId id) const {
   return {r.right, r.bottom};
 }
 
-Extent NativeUi::ScrollBarExtent() const {
-  return {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+Extent NativeUi::ScrollBarExtent(int dpi) const {
+  return {GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi)),
+          GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(dpi))};
+}
+
+int NativeUi::Dpi(WindowId id) const {
+  const HWND hwnd = impl_->Handle(id);
+  return hwnd ? impl_->DpiOf(hwnd) : SystemDpi();
 }
 
 void NativeUi::SetText(WindowId id, std::string_view text) {

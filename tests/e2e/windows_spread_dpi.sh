@@ -1,0 +1,78 @@
+# The Windows build under wine on a screen of E2E_DPI dots an inch: once the subject is chosen,
+# the spread window behind the shuffle box is, pixel for pixel, what the headless host paints on
+# a screen of that density (at 192 the cards come from their twice-size pictures), in a prefix
+# of the test's own that shares the suite's files and says that DPI.
+source "$(dirname "$0")/e2e-lib.sh"
+: "${SPREAD_MATCH:?the spread_match tool}" "${WINEPREFIX:?the wine prefix of the suite}"
+dpi=${E2E_DPI:-192}
+density=$((dpi / 96))
+
+own="$E2E_WORK/wine"
+cp -al "$WINEPREFIX" "$own"
+for registry in "$own"/*.reg; do cp --remove-destination "$WINEPREFIX/${registry##*/}" "$registry"; done
+export WINEPREFIX=$own
+wineserver=$(dirname "$WINE")/wineserver
+trap '"$wineserver" -k 2>/dev/null; e2e_cleanup' EXIT
+WINEDEBUG=-all "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
+  /f >/dev/null 2>&1 || fail "the DPI could not be set"
+
+start_windows_program --nosplash
+E2E_TIMEOUT=30
+frame=$FRAME
+screenshot "$E2E_WORK/start.png"
+
+# The spread's canvas: the white run through a point right of the cards at the home position,
+# down to the scroll bar and across to the frame's edges.
+white_run() { # IMAGE LINE_GEOMETRY AT: "START END" of the white run through AT along the line
+  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v at="$3" -F'[,:]' '
+    NR > 1 { white[NR - 2] = ($0 ~ /#FFFFFF/) }
+    END {
+      if (!white[at]) exit 1
+      for (s = at; s > 0 && white[s - 1]; s--) {}
+      for (e = at; (e + 1) in white && white[e + 1]; e++) {}
+      print s, e
+    }'
+}
+read -r screen_w screen_h < <(identify -format '%w %h\n' "$E2E_WORK/start.png")
+probe_x=$((screen_w - 100))
+read -r top bottom < <(white_run "$E2E_WORK/start.png" "1x${screen_h}+${probe_x}+0" 500) ||
+  fail "no white canvas at x=$probe_x"
+read -r left right < <(white_run "$E2E_WORK/start.png" "${screen_w}x1+0+$((bottom - 2))" "$probe_x") ||
+  fail "no white canvas at y=$((bottom - 2))"
+canvas="$((right - left + 1))x$((bottom - top + 1))+$left+$top"
+client_w=$(((right - left + 1) / density)) client_h=$(((bottom - top + 1) / density))
+home_x=$((client_w < 1250 ? 750 : 2000 - client_w))
+home_y=$((client_h < 1100 ? 900 : 2000 - client_h))
+echo "canvas: $canvas, client ${client_w}x$client_h"
+
+# Start > Do reading..., then the Page of Cups.
+xdotool windowactivate --sync "$frame"
+key alt+s Return
+wait_window "CHOOSE SUBJECT CARD"
+windows_choose_subject
+shuffle=$(window_id "Shuffling...")
+# The box and the window manager's frame around it are left out.
+mask=$(xdotool getwindowgeometry "$shuffle" | awk '
+  /Position/ {split($2, p, ","); x = p[1]; y = p[2]}
+  /Geometry/ {split($2, g, "x")}
+  END {print g[1] + 80 "x" g[2] + 120 "+" x - 40 "+" y - 80}')
+matches() {
+  screenshot "$E2E_WORK/shuffle.png"
+  convert "$E2E_WORK/shuffle.png" -strip "$E2E_WORK/shuffle.ppm"
+  WINEDEBUG=-all "$WINE" "$SPREAD_MATCH" --density "$density" "Z:$E2E_WORK/shuffle.ppm" \
+    "$canvas" shuffle 0 3 "$home_x" "$home_y" "$mask" 2>/dev/null | tr -d '\r' >"$E2E_WORK/shuffle.match"
+  grep -q "^match" "$E2E_WORK/shuffle.match"
+}
+deadline=$((SECONDS + E2E_TIMEOUT))
+until matches; do
+  [ $SECONDS -lt $deadline ] || fail "the spread at $dpi DPI: $(cat "$E2E_WORK/shuffle.match")"
+  sleep 0.5
+done
+echo "shuffle: $(cat "$E2E_WORK/shuffle.match")"
+
+key Return
+close_interpretations
+key alt+f x
+wait_for "the program to end" program_ended
+wait "$PROGRAM_PID" || fail "exit code $?"
+echo PASS
