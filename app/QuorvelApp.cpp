@@ -77,8 +77,7 @@ BOOL CQuorvelApp::InitInstance() {
 }
 
 std::string CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
-  platform::Host& host = platform::AfxGetHost();
-  platform::ProfileStore& profile = host.Profile();
+  platform::ProfileStore& profile = platform::AfxGetHost().Profile();
   std::string folder = cmdInfo.m_strDeckFolder.str();
   if (!folder.empty()) {
     // Onto what the profile holds now; one that could not be read is never written over.
@@ -92,7 +91,8 @@ std::string CQuorvelApp::UseDeck(const CCommandLineInfo& cmdInfo) {
     folder = *kept;
   }
   if (folder.empty()) return {};
-  std::string told = userdeck::UseDeck(folder, host.GetScale(m_pMainWnd->GetSafeHwnd()));
+  const platform::WindowPeer* main = m_pMainWnd ? m_pMainWnd->GetPeer() : nullptr;
+  std::string told = userdeck::UseDeck(folder, main ? main->Scale() : 1.0);
   if (!told.empty() && cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint) {
     // A printing run shows no window: the word goes where its other words go.
     std::fprintf(stderr, "%s: %s\n", m_pszExeName && *m_pszExeName ? m_pszExeName : "quorvel",

@@ -200,18 +200,19 @@ CRect CQuorvelView::CardsBounds() const {
 }
 
 void CQuorvelView::UpdateSpreadTexts() {
-  platform::Host& host = platform::AfxGetHost();
+  platform::WindowPeer* peer = GetPeer();
+  if (!peer) return;
   std::string tip;
   if (pointer_) {
     if (const auto place = PlaceAt(ClientToLogical(*pointer_))) tip = spread::PlaceTip(*place);
   }
   if (tip != shownTip_) {
-    host.SetToolTip(m_hWnd, tip);
+    peer->SetToolTip(tip);
     shownTip_ = std::move(tip);
   }
   std::string description = spread::Description();
   if (description != shownDescription_) {
-    host.SetAccessibleText(m_hWnd, spread::kAccessibleName, description);
+    peer->SetAccessibleText(spread::kAccessibleName, description);
     shownDescription_ = std::move(description);
   }
 }

@@ -68,10 +68,10 @@ std::string HeadlessHost::CaptionOf(HWND hwnd) const {
 
 // --- Windows -----------------------------------------------------------------------------------
 
-void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
-  HeadlessWindow w;
-  w.hwnd = hwnd;
-  w.request = request;
+void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) {
+  windows_.erase(hwnd);
+  HeadlessWindow& w = windows_.try_emplace(hwnd, *this, hwnd, request).first->second;
+  peer = &w;
   w.title = request.title;
   w.rect = request.rect;
   w.enabled = (request.style & WS_DISABLED) == 0;
@@ -82,7 +82,7 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
     break;
   case WindowKind::MDIChild:
   case WindowKind::View:
-    if (parent) w.rect = CRect(CPoint{}, GetClientSize(request.parent));
+    if (parent) w.rect = CRect(CPoint{}, parent->ClientSize());
     break;
   case WindowKind::Dialog:
     if (const DialogTemplate* t = request.dialog) {
@@ -90,7 +90,7 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
       w.rect = CRect(DluX(t->x), DluY(t->y), DluX(t->x + t->cx), DluY(t->y + t->cy));
       // Template positions count from the owner's corner unless they are absolute.
       if (parent && !(t->style & DS_ABSALIGN)) {
-        const CRect owner = GetWindowRect(request.parent);
+        const CRect owner = parent->WindowRect();
         w.rect.OffsetRect(owner.left, owner.top);
       }
     }
@@ -110,10 +110,9 @@ void HeadlessHost::CreateWindow(HWND hwnd, const WindowSpec& request) {
   } else if (const CWnd* wnd = CWnd::FromHandle(hwnd)) {
     w.controlId = wnd->GetDlgCtrlID();
   }
-  windows_.insert_or_assign(hwnd, std::move(w));
   // A new window hears its size and is painted once the loop runs, as on a screen.
   pendingSizes_.push_back(hwnd);
-  RequestPaint(hwnd);
+  QueuePaint(hwnd);
   // The MDI area shows a child as it makes it.
   if (request.kind == WindowKind::MDIChild && parent) BringChildForward(request.parent, hwnd);
 }
@@ -142,34 +141,12 @@ void HeadlessHost::DestroyWindow(HWND hwnd) {
     BringChildForward(frame, left.back());
 }
 
-void HeadlessHost::ShowWindow(HWND hwnd, int showCommand) {
-  HeadlessWindow* w = FindOrFail(hwnd, "ShowWindow");
-  if (!w) return;
-  w->showCommand = showCommand;
-  w->visible = showCommand != SW_HIDE;
-  if (showCommand == SW_SHOWMAXIMIZED) w->maximized = true;
-  if (showCommand == SW_SHOWNORMAL) w->maximized = false;
-  if (showCommand == SW_SHOWMAXIMIZED && !w->IsChild()) {
-    const CSize size = workArea_.Size();
-    w->rect = CRect(workArea_.TopLeft(), w->client);
-    if (w->client != size) Resize(hwnd, size);
-  }
-}
-
 void HeadlessHost::Maximise(HWND hwnd, bool maximised) {
   HeadlessWindow* w = FindOrFail(hwnd, "Maximise");
   if (!w || !AcceptsInput(hwnd)) return;
   w->maximized = maximised;
-  Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(GetClientSize(hwnd)));
+  Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(w->ClientSize()));
   RunPending();
-}
-
-void HeadlessHost::MoveWindow(HWND hwnd, const CRect& rect) {
-  HeadlessWindow* w = FindOrFail(hwnd, "MoveWindow");
-  if (!w) return;
-  const bool resized = w->client != rect.Size();
-  w->rect = CRect(rect.TopLeft(), w->client);
-  if (resized) Resize(hwnd, rect.Size());
 }
 
 void HeadlessHost::Resize(HWND hwnd, CSize size) {
@@ -178,7 +155,7 @@ void HeadlessHost::Resize(HWND hwnd, CSize size) {
   w->client = size;
   w->rect = CRect(w->rect.TopLeft(), size);
   // Children first, so the parent's own layout in WM_SIZE has the last word.
-  const CSize inside = GetClientSize(hwnd);
+  const CSize inside = w->ClientSize();
   for (HWND child : Children(hwnd)) {
     HeadlessWindow* c = Find(child);
     if (c && FillsParent(*c) && c->client != inside) {
@@ -195,43 +172,15 @@ void HeadlessHost::SetClientSize(HWND hwnd, CSize size) {
   RunPending();
 }
 
-CRect HeadlessHost::GetWindowRect(HWND hwnd) const {
-  const HeadlessWindow* w = Find(hwnd);
-  if (!w) return {};
-  CRect r = w->rect;
-  if (w->IsChild() && Find(w->parent())) {
-    const CRect parent = GetWindowRect(w->parent());
-    r.OffsetRect(parent.left, parent.top);
-  }
-  return r;
-}
-
-CSize HeadlessHost::GetClientSize(HWND hwnd) const {
-  const HeadlessWindow* w = Find(hwnd);
-  if (!w) return {};
-  const int cx = w->client.cx - (w->vert.visible ? scrollBarSize_.cx : 0);
-  const int cy = w->client.cy - (w->horz.visible ? scrollBarSize_.cy : 0);
-  return {std::max(cx, 0), std::max(cy, 0)};
-}
-
-void HeadlessHost::SetWindowText(HWND hwnd, std::string_view text) {
-  if (HeadlessWindow* w = FindOrFail(hwnd, "SetWindowText")) w->title = text;
-}
-
-void HeadlessHost::EnableWindow(HWND hwnd, bool enable) {
-  if (HeadlessWindow* w = FindOrFail(hwnd, "EnableWindow")) w->enabled = enable;
-}
-
-void HeadlessHost::SetFocus(HWND hwnd) {
-  if (FindOrFail(hwnd, "SetFocus")) focus_ = hwnd;
-}
-
 // --- Painting ----------------------------------------------------------------------------------
 
-void HeadlessHost::RequestPaint(HWND hwnd) {
-  if (!Exists(hwnd)) return;
+void HeadlessHost::QueuePaint(HWND hwnd) {
   if (std::ranges::find(pendingPaints_, hwnd) == pendingPaints_.end())
     pendingPaints_.push_back(hwnd);
+}
+
+void HeadlessHost::QueueSize(HWND hwnd) {
+  if (std::ranges::find(pendingSizes_, hwnd) == pendingSizes_.end()) pendingSizes_.push_back(hwnd);
 }
 
 bool HeadlessHost::IsPaintPending(HWND hwnd) const {
@@ -250,32 +199,6 @@ void HeadlessHost::PaintInPlace(HWND hwnd, PaintDevice& device) {
   inPlace_ = {};
 }
 
-PaintDevice* HeadlessHost::PaintBuffer(HWND hwnd) {
-  return inPlace_.first == hwnd ? inPlace_.second : nullptr;
-}
-
-void HeadlessHost::Present(HWND hwnd, const Surface& surface) {
-  HeadlessWindow* w = FindOrFail(hwnd, "Present");
-  if (!w) return;
-  w->screen = surface;
-  ++w->presentCount;
-}
-
-void HeadlessHost::SetScrollBars(HWND hwnd, const ScrollBarState& horz,
-                                 const ScrollBarState& vert) {
-  HeadlessWindow* w = FindOrFail(hwnd, "SetScrollBars");
-  if (!w) return;
-  const CSize before = GetClientSize(hwnd);
-  w->horz = horz;
-  w->vert = vert;
-  // Bars that come or go change the client area: the window hears it and is painted again.
-  if (GetClientSize(hwnd) != before) {
-    if (std::ranges::find(pendingSizes_, hwnd) == pendingSizes_.end())
-      pendingSizes_.push_back(hwnd);
-    RequestPaint(hwnd);
-  }
-}
-
 void HeadlessHost::DrainMessages() {
   // A window that asks for a paint from its own paint would keep a screen busy forever.
   int budget = 100000;
@@ -290,7 +213,7 @@ void HeadlessHost::DrainMessages() {
       const HWND hwnd = pendingSizes_.front();
       pendingSizes_.pop_front();
       if (const HeadlessWindow* w = Find(hwnd))
-        Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(GetClientSize(hwnd)));
+        Deliver(hwnd, WM_SIZE, SizeType(*w), SizeParam(w->ClientSize()));
       continue;
     }
     const HWND hwnd = pendingPaints_.front();
@@ -313,18 +236,6 @@ bool HeadlessHost::Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // --- Controls and frames -----------------------------------------------------------------------
-
-void HeadlessHost::SetCheck(HWND control, bool checked) {
-  if (HeadlessWindow* w = FindOrFail(control, "SetCheck")) w->checked = checked;
-}
-
-void HeadlessHost::SetProgress(HWND control, int lower, int upper, int pos) {
-  if (HeadlessWindow* w = FindOrFail(control, "SetProgress")) w->progress = {lower, upper, pos};
-}
-
-void HeadlessHost::SetPicture(HWND control, const Surface& picture) {
-  if (HeadlessWindow* w = FindOrFail(control, "SetPicture")) w->picture = picture;
-}
 
 void HeadlessHost::SetMenu(HWND frame, const Menu* menu) {
   HeadlessWindow* w = FindOrFail(frame, "SetMenu");
@@ -396,18 +307,6 @@ void HeadlessHost::SetIcon(HWND frame, int iconId) {
 bool HeadlessHost::IsKeyToggled(UINT virtualKey) const {
   const auto it = toggled_.find(virtualKey);
   return it != toggled_.end() && it->second;
-}
-
-void HeadlessHost::SetToolTip(HWND hwnd, std::string_view text) {
-  if (HeadlessWindow* w = FindOrFail(hwnd, "SetToolTip")) w->toolTip = text;
-}
-
-void HeadlessHost::SetAccessibleText(HWND hwnd, std::string_view name,
-                                     std::string_view description) {
-  if (HeadlessWindow* w = FindOrFail(hwnd, "SetAccessibleText")) {
-    w->accessibleName = name;
-    w->accessibleDescription = description;
-  }
 }
 
 // --- Queries -----------------------------------------------------------------------------------

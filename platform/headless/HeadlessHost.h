@@ -209,24 +209,8 @@ public:
 
   // --- Host ----------------------------------------------------------------------------------
 
-  void CreateWindow(HWND hwnd, const WindowSpec& request) override;
+  void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) override;
   void DestroyWindow(HWND hwnd) override;
-  void ShowWindow(HWND hwnd, int showCommand) override;
-  void MoveWindow(HWND hwnd, const CRect& rect) override;
-  CRect GetWindowRect(HWND hwnd) const override;
-  CSize GetClientSize(HWND hwnd) const override;
-  double GetScale(HWND) const override { return scale_; }
-  CSize GetScrollBarSize(HWND) const override { return scrollBarSize_; }
-  void SetWindowText(HWND hwnd, std::string_view text) override;
-  void EnableWindow(HWND hwnd, bool enable) override;
-  void SetFocus(HWND hwnd) override;
-  void RequestPaint(HWND hwnd) override;
-  void Present(HWND hwnd, const Surface& surface) override;
-  PaintDevice* PaintBuffer(HWND hwnd) override;
-  void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) override;
-  void SetCheck(HWND control, bool checked) override;
-  void SetProgress(HWND control, int lower, int upper, int pos) override;
-  void SetPicture(HWND control, const Surface& picture) override;
   void SetMenu(HWND frame, const Menu* menu) override;
   void EnableMenuItem(HWND frame, UINT id, bool enable) override;
   void CheckMenuItem(HWND frame, UINT id, bool checked) override;
@@ -260,10 +244,10 @@ public:
   bool IsKeyToggled(UINT virtualKey) const override;
   UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) override;
   bool SetClipboardText(std::string_view text) override;
-  void SetToolTip(HWND hwnd, std::string_view text) override;
-  void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
+  friend struct HeadlessWindow; // its peer methods change the record and queue what follows
+
   struct Expectation {
     std::optional<std::string> caption;
     std::optional<int> templateId;
@@ -284,6 +268,9 @@ private:
   const Menu::Item* FindMenuItem(HWND frame, UINT id, int* popup = nullptr) const;
   // Changes a window's size (client and frame alike) and tells it, its filling children first.
   void Resize(HWND hwnd, CSize size);
+  // Once each, until the loop runs.
+  void QueuePaint(HWND hwnd);
+  void QueueSize(HWND hwnd);
   void DrainMessages();
   bool Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // The MDI area puts `child` in front, and the frame hears of it there and then

@@ -21,7 +21,7 @@ WPARAM NotifyParam(int controlId, UINT code) {
 
 bool HeadlessHost::MouseWheel(HWND hwnd, int delta, WPARAM keys, CPoint at) {
   if (!AcceptsInput(hwnd)) return false;
-  const CRect window = GetWindowRect(hwnd);
+  const CRect window = Window(hwnd).WindowRect();
   const WPARAM wParam = (keys & 0xFFFF) | (static_cast<WPARAM>(delta & 0xFFFF) << 16);
   const bool consumed = Deliver(hwnd, WM_MOUSEWHEEL, wParam, PointParam(window.TopLeft() + at));
   RunPending();
@@ -30,7 +30,7 @@ bool HeadlessHost::MouseWheel(HWND hwnd, int delta, WPARAM keys, CPoint at) {
 
 bool HeadlessHost::RightClick(HWND hwnd, CPoint at) {
   if (!MouseDown(hwnd, MouseButton::Right, false, at) || !Exists(hwnd)) return false;
-  const CRect window = GetWindowRect(hwnd);
+  const CRect window = Window(hwnd).WindowRect();
   const bool consumed = Deliver(hwnd, WM_CONTEXTMENU, hwnd.id, PointParam(window.TopLeft() + at));
   RunPending();
   return !consumed;

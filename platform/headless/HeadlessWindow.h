@@ -1,8 +1,10 @@
-// HeadlessWindow: what the headless host knows of one window, for tests to read.
+// HeadlessWindow: what the headless host knows of one window, for tests to read, and the window's
+// peer, which keeps it.
 #pragma once
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/WindowPeer.h"
 
 #include <cstdint>
 #include <map>
@@ -12,6 +14,8 @@
 
 namespace platform {
 
+class HeadlessHost;
+
 struct ProgressState {
   int lower = 0;
   int upper = 100;
@@ -19,7 +23,9 @@ struct ProgressState {
   friend bool operator==(const ProgressState&, const ProgressState&) = default;
 };
 
-struct HeadlessWindow {
+struct HeadlessWindow final : WindowPeer {
+  HeadlessWindow(HeadlessHost& host, HWND handle, const WindowSpec& made);
+
   HWND hwnd;
   WindowSpec request; // as created
   int controlId = 0;
@@ -69,6 +75,28 @@ struct HeadlessWindow {
     return kind() == WindowKind::MDIChild || kind() == WindowKind::View ||
            kind() == WindowKind::Control || (request.style & WS_CHILD) != 0;
   }
+
+  void Show(int showCommand) override;
+  void Move(const CRect& rect) override;
+  CRect WindowRect() const override;
+  CSize ClientSize() const override;
+  CSize ScrollBarSize() const override;
+  double Scale() const override;
+  void SetText(std::string_view text) override { title = text; }
+  void Enable(bool enable) override { enabled = enable; }
+  void Focus() override;
+  void RequestPaint() override;
+  void Present(const Surface& surface) override;
+  PaintDevice* PaintBuffer() override;
+  void SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
+  void SetToolTip(std::string_view text) override { toolTip = text; }
+  void SetAccessibleText(std::string_view name, std::string_view description) override;
+  void SetCheck(bool check) override { checked = check; }
+  void SetProgress(int lower, int upper, int pos) override { progress = {lower, upper, pos}; }
+  void SetPicture(const Surface& shown) override { picture = shown; }
+
+private:
+  HeadlessHost* host_;
 };
 
 } // namespace platform

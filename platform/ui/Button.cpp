@@ -9,7 +9,7 @@ void CButton::OnCreateControl() {
 
 void CButton::SetCheck(int check) {
   checked_ = check == BST_CHECKED;
-  if (m_hWnd) platform::AfxGetHost().SetCheck(m_hWnd, checked_);
+  if (GetPeer()) GetPeer()->SetCheck(checked_);
 }
 
 void CButton::OnClicked() {

@@ -20,6 +20,8 @@ class PaintDevice;
 
 namespace platform {
 
+class WindowPeer;
+
 enum class WindowKind {
   MDIFrame, // the main frame: menu bar, tool bar, status bar, an area for MDI children
   MDIChild, // a document window inside the main frame
@@ -147,38 +149,11 @@ class Host {
 public:
   virtual ~Host() = default;
 
-  // Windows. `hwnd` is the framework's number for the new window.
-  virtual void CreateWindow(HWND hwnd, const WindowSpec& request) = 0;
+  // Windows. `hwnd` is the framework's number for the new window. The host sets `peer` to the
+  // peer it makes for it as soon as there is one, before the native window sends anything, and
+  // keeps it until DestroyWindow; it stays nullptr where none could be made.
+  virtual void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) = 0;
   virtual void DestroyWindow(HWND hwnd) = 0; // ends its timers too
-  virtual void ShowWindow(HWND hwnd, int showCommand) = 0;
-  virtual void MoveWindow(HWND hwnd, const CRect& rect) = 0;
-  virtual CRect GetWindowRect(HWND hwnd) const = 0; // screen coordinates
-  // The client area: the window less its scroll bars shown now (the last SetScrollBars).
-  virtual CSize GetClientSize(HWND hwnd) const = 0;
-  // The room the window's scroll bars take when shown: a vertical bar's width (cx) and a
-  // horizontal bar's height (cy).
-  virtual CSize GetScrollBarSize(HWND hwnd) const = 0;
-  // Device pixels to a logical pixel on the screen the window shows on now: 1, or 2 on a screen
-  // of twice the density. Every length the host takes or gives is logical; the surfaces it is
-  // handed carry their own scale.
-  virtual double GetScale(HWND hwnd) const = 0;
-  virtual void SetWindowText(HWND hwnd, std::string_view text) = 0;
-  virtual void EnableWindow(HWND hwnd, bool enable) = 0;
-  virtual void SetFocus(HWND hwnd) = 0;
-
-  // Painting: a paint is asked for now and arrives later as WM_PAINT; present shows the
-  // window's backing surface as it stands.
-  virtual void RequestPaint(HWND hwnd) = 0;
-  virtual void Present(HWND hwnd, const Surface& surface) = 0;
-  // The toolkit's own paint buffer of the window while the host is painting it (inside the
-  // WM_PAINT it sends), nullptr otherwise or where the host keeps no such buffer.
-  virtual PaintDevice* PaintBuffer(HWND) { return nullptr; }
-  virtual void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) = 0;
-
-  // Controls of dialogs.
-  virtual void SetCheck(HWND control, bool checked) = 0;
-  virtual void SetProgress(HWND control, int lower, int upper, int pos) = 0;
-  virtual void SetPicture(HWND control, const Surface& picture) = 0;
 
   // Frames.
   virtual void SetMenu(HWND frame, const Menu* menu) = 0; // nullptr: no menu bar
@@ -223,15 +198,10 @@ public:
   virtual CRect GetWorkArea() const = 0; // screen coordinates
   virtual CPoint GetCursorPos() const = 0;
   virtual bool IsKeyToggled(UINT virtualKey) const = 0; // VK_CAPITAL, VK_NUMLOCK, VK_SCROLL
-  // The tip shown while the pointer rests on the window (empty: none). Lines break at "\n".
-  virtual void SetToolTip(HWND hwnd, std::string_view text) = 0;
   // A shortcut menu at a point of the screen, over `owner`; the command chosen, or 0 for none.
   virtual UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) = 0;
   // Puts plain text on the clipboard; false when it could not be opened.
   virtual bool SetClipboardText(std::string_view text) = 0;
-  // What assistive technology (a screen reader) is told the window is and holds.
-  virtual void SetAccessibleText(HWND hwnd, std::string_view name,
-                                 std::string_view description) = 0;
 };
 
 // The host in use; a host is installed (by main, or by a test) before any window is made.

@@ -9,7 +9,7 @@ void CProgressCtrl::OnCreateControl() {
 }
 
 void CProgressCtrl::Publish() const {
-  if (m_hWnd) platform::AfxGetHost().SetProgress(m_hWnd, bar_.lower, bar_.upper, bar_.pos);
+  if (GetPeer()) GetPeer()->SetProgress(bar_.lower, bar_.upper, bar_.pos);
 }
 
 void CProgressCtrl::SetRange32(int lower, int upper) {

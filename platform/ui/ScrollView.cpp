@@ -32,7 +32,7 @@ void CScrollView::UpdateBars() {
   if (!m_hWnd) return;
   CRect client;
   GetClientRect(&client);
-  const CSize thickness = platform::AfxGetHost().GetScrollBarSize(m_hWnd);
+  const CSize thickness = GetPeer() ? GetPeer()->ScrollBarSize() : CSize{};
   // The client area without bars: the room of the bars shown now is given back.
   const CSize room{client.Width() + (barShown_[1] ? thickness.cx : 0),
                    client.Height() + (barShown_[0] ? thickness.cy : 0)};

@@ -22,8 +22,7 @@ void CStatic::OnCreateControl() {
 void CStatic::ShowPicture() {
   // The host sizes the control to the picture; the template's size is not used. The picture
   // comes at the density of the screen the dialog shows on.
-  platform::Host& host = platform::AfxGetHost();
-  host.SetPicture(m_hWnd, *picture_.PictureAt(host.GetScale(m_hWnd)));
+  if (platform::WindowPeer* peer = GetPeer()) peer->SetPicture(*picture_.PictureAt(peer->Scale()));
 }
 
 LRESULT CStatic::OnDpiChanged(WPARAM, LPARAM) {

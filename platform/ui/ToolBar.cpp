@@ -38,7 +38,8 @@ void CToolBar::Publish() {
   platform::Host& host = platform::AfxGetHost();
   platform::ToolBarSpec request;
   // At the density of the frame's screen; the button sizes stay logical.
-  request.picture = picture_.PictureAt(host.GetScale(FrameHandle()));
+  const platform::WindowPeer* framePeer = GetParentFrame()->GetPeer();
+  request.picture = picture_.PictureAt(framePeer ? framePeer->Scale() : 1.0);
   request.buttonWidth = buttonWidth_;
   request.buttonHeight = buttonHeight_;
   const bool tips = (GetBarStyle() & CBRS_TOOLTIPS) != 0;

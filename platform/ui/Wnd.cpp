@@ -88,7 +88,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, std::string_view className, std::string_view 
   request.style = style_;
   request.title = cs.lpszName;
   PreCreatePeer(request);
-  platform::AfxGetHost().CreateWindow(m_hWnd, request);
+  platform::AfxGetHost().CreateWindow(m_hWnd, request, peer_);
   invalid_ = true;
   erasePending_ = true;
 
@@ -120,6 +120,7 @@ BOOL CWnd::DestroyWindow() {
     if (CWnd* wnd = FromHandle(child)) wnd->DestroyWindow();
   }
   SendMessage(WM_DESTROY);
+  peer_ = nullptr; // the host's, and it goes now
   platform::AfxGetHost().DestroyWindow(self);
   handleMap().erase(self.id);
   m_hWnd = HWND{};
@@ -145,7 +146,7 @@ LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_PAINT:
     if (!invalid_ && !PaintsInPlace()) {
       // Nothing changed: show the picture as it stands.
-      if (backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
+      if (backing_ && peer_) peer_->Present(*backing_);
       return 0;
     }
     break;
@@ -226,7 +227,7 @@ void CWnd::InvalidateRect(const CRect*, BOOL erase) {
   // The whole client area is repainted; a part is never worth tracking here.
   invalid_ = true;
   erasePending_ = erasePending_ || erase;
-  platform::AfxGetHost().RequestPaint(m_hWnd);
+  if (peer_) peer_->RequestPaint();
 }
 
 void CWnd::UpdateWindow() {
@@ -245,7 +246,7 @@ Surface& CWnd::BeginPaint() {
   const int h = std::max(client.Height(), 0);
   const auto background = GetBackgroundColor();
   // As many device pixels as the screen shows the window in, so pictures show at their density.
-  const double scale = platform::AfxGetHost().GetScale(m_hWnd);
+  const double scale = peer_ ? peer_->Scale() : 1.0;
   if (!BackingFits(w, h, scale)) {
     // A new surface has no old pixels: erase it whatever was asked.
     backing_ = std::make_unique<Surface>(static_cast<int>(DeviceLength(w, scale)),
@@ -260,12 +261,12 @@ Surface& CWnd::BeginPaint() {
 }
 
 bool CWnd::PaintsInPlace() const {
-  return m_hWnd && PaintCoversClient() && platform::AfxGetHost().PaintBuffer(m_hWnd);
+  return peer_ && PaintCoversClient() && peer_->PaintBuffer();
 }
 
 PaintDevice* CWnd::BeginPaintInPlace() {
   if (!PaintsInPlace()) return nullptr;
-  PaintDevice* device = platform::AfxGetHost().PaintBuffer(m_hWnd);
+  PaintDevice* device = peer_->PaintBuffer();
   // Nothing is kept: the paint starts from the background whatever was asked.
   backing_.reset();
   if (const auto background = GetBackgroundColor()) {
@@ -301,7 +302,7 @@ void CWnd::ScrollWindow(int dx, int dy) {
 
 void CWnd::EndPaint() {
   if (std::exchange(paintingInPlace_, false)) return;
-  if (m_hWnd && backing_) platform::AfxGetHost().Present(m_hWnd, *backing_);
+  if (peer_ && backing_) peer_->Present(*backing_);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void (*)(HWND, UINT, UINT_PTR, DWORD)) {
@@ -327,7 +328,7 @@ void CWnd::ClampScroll(int bar) {
 }
 
 void CWnd::PublishScrollBars() const {
-  if (m_hWnd) platform::AfxGetHost().SetScrollBars(m_hWnd, scroll_[0], scroll_[1]);
+  if (peer_) peer_->SetScrollBars(scroll_[0], scroll_[1]);
 }
 
 int CWnd::SetScrollPos(int bar, int pos, BOOL) {
@@ -369,16 +370,16 @@ void CWnd::ShowScrollBar(int bar, BOOL show) {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  const CSize size = m_hWnd ? platform::AfxGetHost().GetClientSize(m_hWnd) : CSize{};
+  const CSize size = peer_ ? peer_->ClientSize() : CSize{};
   *rect = CRect(0, 0, size.cx, size.cy);
 }
 
 void CWnd::GetWindowRect(CRect* rect) const {
-  *rect = m_hWnd ? platform::AfxGetHost().GetWindowRect(m_hWnd) : CRect{};
+  *rect = peer_ ? peer_->WindowRect() : CRect{};
 }
 
 void CWnd::MoveWindow(const CRect& rect, BOOL) {
-  if (m_hWnd) platform::AfxGetHost().MoveWindow(m_hWnd, rect);
+  if (peer_) peer_->Move(rect);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner) {
@@ -407,20 +408,20 @@ BOOL CWnd::ShowWindow(int showCommand) {
   const BOOL wasVisible = visible_;
   if (!m_hWnd) return FALSE;
   visible_ = showCommand != SW_HIDE;
-  platform::AfxGetHost().ShowWindow(m_hWnd, showCommand);
+  if (peer_) peer_->Show(showCommand);
   return wasVisible;
 }
 
 void CWnd::SetWindowText(std::string_view text) {
   title_ = text;
-  if (m_hWnd) platform::AfxGetHost().SetWindowText(m_hWnd, text);
+  if (peer_) peer_->SetText(text);
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   const BOOL wasDisabled = !enabled_;
   enabled_ = enable != FALSE;
   if (!m_hWnd) return wasDisabled;
-  platform::AfxGetHost().EnableWindow(m_hWnd, enabled_);
+  if (peer_) peer_->Enable(enabled_);
   // Told once the state has changed, as the window may pass it on to the windows it owns.
   if (enabled_ == static_cast<bool>(wasDisabled)) SendMessage(WM_ENABLE, enabled_ ? TRUE : FALSE);
   return wasDisabled;
@@ -428,7 +429,7 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 
 void CWnd::SetFocus() {
   if (!m_hWnd) return;
-  platform::AfxGetHost().SetFocus(m_hWnd);
+  if (peer_) peer_->Focus();
   // A window may hand the keyboard on (a frame to its active view).
   SendMessage(WM_SETFOCUS);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/CreateStruct.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/WindowPeer.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ public:
 
   HWND m_hWnd;
   HWND GetSafeHwnd() const { return m_hWnd; }
+  // The native side of the window, from its creation until its destruction; nullptr else.
+  platform::WindowPeer* GetPeer() const { return peer_; }
   // The window behind a handle, or nullptr once it is gone.
   static CWnd* FromHandle(HWND hwnd);
 
@@ -128,6 +131,7 @@ private:
   // The backing surface holds a client area of this logical size at this scale.
   bool BackingFits(int width, int height, double scale) const;
 
+  platform::WindowPeer* peer_ = nullptr; // the host's
   DWORD style_ = 0;
   UINT id_ = 0;
   HWND parent_;

@@ -12,29 +12,6 @@
 namespace platform::win32 {
 namespace {
 
-// Logical pixels to the window's physical ones and back; the only place lengths cross.
-native::Box Physical(const CRect& r, DpiScale scale) {
-  return {scale.Physical(r.left), scale.Physical(r.top), scale.Physical(r.right),
-          scale.Physical(r.bottom)};
-}
-
-CRect Logical(const native::Box& b, DpiScale scale) {
-  return CRect(scale.Logical(b.left), scale.Logical(b.top), scale.Logical(b.right),
-               scale.Logical(b.bottom));
-}
-
-CSize Logical(const native::Extent& e, DpiScale scale) {
-  return CSize{scale.Logical(e.cx), scale.Logical(e.cy)};
-}
-
-native::Picture ToPicture(const Surface& surface) {
-  return {surface.width, surface.height, surface.pixels.data()};
-}
-
-native::ScrollBar ToBar(const ScrollBarState& s) {
-  return {s.minPos, s.maxPos, s.page, s.pos, s.visible};
-}
-
 native::Kind ToKind(WindowKind kind) {
   switch (kind) {
   case WindowKind::MDIFrame:
@@ -65,7 +42,7 @@ std::string ProfilePath() {
 Win32Host::Win32Host() : profile_(ProfilePath()), ui_(*this) {}
 
 DpiScale Win32Host::ScaleOf(HWND hwnd) const {
-  return DpiScale(ui_.Dpi(hwnd.id));
+  return ScaleOfWindow(ui_, hwnd.id);
 }
 
 bool Win32Host::Deliver(const native::Message& m) {
@@ -77,7 +54,7 @@ void Win32Host::Idle() {
   AfxOnIdle();
 }
 
-void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request) {
+void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) {
   native::WindowRequest made;
   made.kind = ToKind(request.kind);
   made.parent = request.parent.id;
@@ -93,7 +70,15 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request) {
     if (dialog == templates_.end()) return;
     made.controlIndex = static_cast<int>(request.control - dialog->second->controls.data());
   }
-  if (!ui_.Create(hwnd.id, made)) return;
+  // The peer first: the native window reports its size while it is being made.
+  auto& kept = peers_[hwnd.id];
+  kept = std::make_unique<Win32Peer>(ui_, hwnd);
+  peer = kept.get();
+  if (!ui_.Create(hwnd.id, made)) {
+    peer = nullptr;
+    peers_.erase(hwnd.id);
+    return;
+  }
   if (request.kind == WindowKind::Dialog && request.dialog) templates_[hwnd.id] = request.dialog;
   if (request.kind == WindowKind::Dialog && !request.dialog && !request.rect.IsRectEmpty())
     ui_.Move(hwnd.id, made.rect);
@@ -102,67 +87,7 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request) {
 void Win32Host::DestroyWindow(HWND hwnd) {
   templates_.erase(hwnd.id);
   ui_.Destroy(hwnd.id);
-}
-
-void Win32Host::ShowWindow(HWND hwnd, int showCommand) {
-  ui_.Show(hwnd.id, showCommand);
-}
-
-void Win32Host::MoveWindow(HWND hwnd, const CRect& rect) {
-  ui_.Move(hwnd.id, Physical(rect, ScaleOf(hwnd)));
-}
-
-CRect Win32Host::GetWindowRect(HWND hwnd) const {
-  return Logical(ui_.WindowBox(hwnd.id), ScaleOf(hwnd));
-}
-
-CSize Win32Host::GetClientSize(HWND hwnd) const {
-  return Logical(ui_.ClientExtent(hwnd.id), ScaleOf(hwnd));
-}
-
-double Win32Host::GetScale(HWND hwnd) const {
-  return ScaleOf(hwnd).Scale();
-}
-
-CSize Win32Host::GetScrollBarSize(HWND hwnd) const {
-  const DpiScale scale = ScaleOf(hwnd);
-  return Logical(ui_.ScrollBarExtent(scale.Dpi()), scale);
-}
-
-void Win32Host::SetWindowText(HWND hwnd, std::string_view text) {
-  ui_.SetText(hwnd.id, text);
-}
-
-void Win32Host::EnableWindow(HWND hwnd, bool enable) {
-  ui_.Enable(hwnd.id, enable);
-}
-
-void Win32Host::SetFocus(HWND hwnd) {
-  ui_.Focus(hwnd.id);
-}
-
-void Win32Host::RequestPaint(HWND hwnd) {
-  ui_.RequestPaint(hwnd.id);
-}
-
-void Win32Host::Present(HWND hwnd, const Surface& surface) {
-  ui_.Present(hwnd.id, ToPicture(surface));
-}
-
-void Win32Host::SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) {
-  ui_.SetScrollBars(hwnd.id, ToBar(horz), ToBar(vert));
-}
-
-void Win32Host::SetCheck(HWND control, bool checked) {
-  ui_.SetCheck(control.id, checked);
-}
-
-void Win32Host::SetProgress(HWND control, int lower, int upper, int pos) {
-  ui_.SetProgress(control.id, lower, upper, pos);
-}
-
-void Win32Host::SetPicture(HWND control, const Surface& picture) {
-  ui_.SetPicture(control.id, ToPicture(picture));
+  peers_.erase(hwnd.id);
 }
 
 void Win32Host::SetMenu(HWND frame, const Menu* menu) {
@@ -340,14 +265,6 @@ UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint scree
 
 bool Win32Host::SetClipboardText(std::string_view text) {
   return ui_.SetClipboardText(text);
-}
-
-void Win32Host::SetToolTip(HWND hwnd, std::string_view text) {
-  ui_.SetToolTip(hwnd.id, text);
-}
-
-void Win32Host::SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) {
-  ui_.SetAccessibleText(hwnd.id, name, description);
 }
 
 int RunWin32Program(int argc, char** argv) {

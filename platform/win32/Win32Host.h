@@ -6,9 +6,11 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/IniFileProfile.h"
 #include "platform/win32/DpiScale.h"
+#include "platform/win32/Win32Peer.h"
 #include "platform/win32/native/NativeUi.h"
 
 #include <map>
+#include <memory>
 
 namespace platform::win32 {
 
@@ -16,25 +18,8 @@ class Win32Host final : public Host, private native::Events {
 public:
   Win32Host();
 
-  void CreateWindow(HWND hwnd, const WindowSpec& request) override;
+  void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) override;
   void DestroyWindow(HWND hwnd) override;
-  void ShowWindow(HWND hwnd, int showCommand) override;
-  void MoveWindow(HWND hwnd, const CRect& rect) override;
-  CRect GetWindowRect(HWND hwnd) const override;
-  CSize GetClientSize(HWND hwnd) const override;
-  double GetScale(HWND hwnd) const override;
-  CSize GetScrollBarSize(HWND hwnd) const override;
-  void SetWindowText(HWND hwnd, std::string_view text) override;
-  void EnableWindow(HWND hwnd, bool enable) override;
-  void SetFocus(HWND hwnd) override;
-
-  void RequestPaint(HWND hwnd) override;
-  void Present(HWND hwnd, const Surface& surface) override;
-  void SetScrollBars(HWND hwnd, const ScrollBarState& horz, const ScrollBarState& vert) override;
-
-  void SetCheck(HWND control, bool checked) override;
-  void SetProgress(HWND control, int lower, int upper, int pos) override;
-  void SetPicture(HWND control, const Surface& picture) override;
 
   void SetMenu(HWND frame, const Menu* menu) override;
   void EnableMenuItem(HWND frame, UINT id, bool enable) override;
@@ -70,8 +55,6 @@ public:
   bool IsKeyToggled(UINT virtualKey) const override;
   UINT TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) override;
   bool SetClipboardText(std::string_view text) override;
-  void SetToolTip(HWND hwnd, std::string_view text) override;
-  void SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) override;
 
 private:
   bool Deliver(const native::Message& message) override;
@@ -80,6 +63,7 @@ private:
   DpiScale ScaleOf(HWND hwnd) const; // the window's screen's, or the system's for none
 
   IniFileProfile profile_;
+  std::map<std::uint32_t, std::unique_ptr<Win32Peer>> peers_;
   std::map<std::uint32_t, const DialogTemplate*> templates_; // each dialog's, for its controls
   Surface page_;                                             // the page being printed
   native::NativeUi ui_;

@@ -109,14 +109,14 @@ wxSize DialogWindow::Pixels(wxSize units) const {
   return {pixels.x, pixels.y};
 }
 
-wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
+DialogWindow::MadeControl DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
   const wxPoint pos = Pixels(wxPoint(control.x, control.y));
   const wxSize size = Pixels(wxSize(control.cx, control.cy));
   const wxString text = ToWx(control.text);
   const int id = control.id;
   const bool radio = control.controlClass == ControlClass::Button &&
                      (control.style & kButtonTypeMask) == BS_AUTORADIOBUTTON;
-  wxWindow* made = nullptr;
+  MadeControl made;
   if (radio) {
     if ((control.style & WS_GROUP) || !lastWasRadio_ || !radioGroup_) {
       radioGroup_ = std::make_shared<RadioGroup>();
@@ -137,17 +137,19 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
       group->ShowChecked();
       NotifyClicked(hwnd_, hwnd, id);
     });
-    made = button;
+    made.window = button;
   } else if (control.controlClass == ControlClass::Button) {
     auto* button = new SteadyLook<wxButton>(this, wxID_ANY, text, pos, size);
     if ((control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON) button->SetDefault();
     button->Bind(wxEVT_BUTTON,
                  [this, hwnd, id](wxCommandEvent&) { NotifyClicked(hwnd_, hwnd, id); });
-    made = button;
+    made.window = button;
   } else if (control.controlClass == ControlClass::Progress) {
-    made = new wxGauge(this, wxID_ANY, 100, pos, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
+    made.gauge = new wxGauge(this, wxID_ANY, 100, pos, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
+    made.window = made.gauge;
   } else if ((control.style & kStaticTypeMask) == SS_BITMAP) {
-    made = new wxStaticBitmap(this, wxID_ANY, wxBitmap(), pos, size);
+    made.picture = new wxStaticBitmap(this, wxID_ANY, wxBitmap(), pos, size);
+    made.window = made.picture;
   } else {
     long align = wxALIGN_LEFT;
     if ((control.style & kStaticTypeMask) == SS_CENTER) align = wxALIGN_CENTRE_HORIZONTAL;
@@ -160,7 +162,7 @@ wxWindow* DialogWindow::AddControl(HWND hwnd, const DialogControl& control) {
     label->SetClientObject(traits);
     ShowTextReadable(*label);
     SetText(*label, control.text);
-    made = label;
+    made.window = label;
   }
   lastWasRadio_ = radio;
   return made;

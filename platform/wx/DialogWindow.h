@@ -13,7 +13,9 @@
 
 #include <wx/dialog.h>
 
+class wxGauge;
 class wxRadioButton;
+class wxStaticBitmap;
 struct Surface;
 
 namespace platform::wx {
@@ -28,7 +30,12 @@ public:
                std::optional<Rgb> background);
 
   // A control of the template, made as its entry says; clicks come back as BN_CLICKED.
-  wxWindow* AddControl(HWND hwnd, const DialogControl& control);
+  struct MadeControl {
+    wxWindow* window = nullptr;
+    wxGauge* gauge = nullptr;          // a progress bar's
+    wxStaticBitmap* picture = nullptr; // a picture's
+  };
+  MadeControl AddControl(HWND hwnd, const DialogControl& control);
   // Radio buttons: unchecking checks the group's hidden button, as GTK always checks one.
   static void SetCheck(wxWindow& control, bool checked);
   static void SetText(wxWindow& control, std::string_view text);

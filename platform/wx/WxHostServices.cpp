@@ -2,7 +2,6 @@
 // screen and the lock keys.
 #include "platform/wx/WxHost.h"
 
-#include "platform/wx/AccessibleText.h"
 #include "platform/wx/KeyboardLights.h"
 #include "platform/wx/MessageText.h"
 #include "platform/wx/Text.h"
@@ -131,14 +130,6 @@ bool WxHost::IsKeyToggled(UINT virtualKey) const {
   default:
     return false;
   }
-}
-
-void WxHost::SetToolTip(HWND hwnd, std::string_view text) {
-  if (wxWindow* window = Window(hwnd)) platform::wx::SetToolTipText(*window, text);
-}
-
-void WxHost::SetAccessibleText(HWND hwnd, std::string_view name, std::string_view description) {
-  if (wxWindow* window = Window(hwnd)) platform::wx::SetAccessibleText(*window, name, description);
 }
 
 } // namespace platform::wx

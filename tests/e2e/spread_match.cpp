@@ -78,7 +78,7 @@ Surface PaintSpread(int raiseMode) {
   view->Create("", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 2000, 2000), &frame, AFX_IDW_PANE_FIRST);
   view->OnInitialUpdate();
   view->raiseMode = raiseMode;
-  platform::AfxGetHost().RequestPaint(view->m_hWnd);
+  view->GetPeer()->RequestPaint();
   static_cast<platform::HeadlessHost&>(platform::AfxGetHost()).RunPending();
   Surface spread = view->GetBackingSurface() ? *view->GetBackingSurface() : Surface{};
   frame.DestroyWindow();

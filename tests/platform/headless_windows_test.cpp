@@ -48,7 +48,7 @@ TEST_F(HostTest, DefaultSizesFollowTheKindOfWindow) {
   EXPECT_EQ(rectOf(dlg), CRect(45, 72, 195, 202));
   EXPECT_EQ(host.Window(dlg.m_hWnd).title, "Questions");
   EXPECT_EQ(rectOf(controls[0]), CRect(30, 65, 90, 91));
-  EXPECT_EQ(host.GetClientSize(controls[1].m_hWnd), CSize(120, 13));
+  EXPECT_EQ(host.Window(controls[1].m_hWnd).ClientSize(), CSize(120, 13));
   EXPECT_EQ(host.Window(controls[1].m_hWnd).title, "Hello");
   CRect screen;
   controls[0].GetWindowRect(&screen);
@@ -95,7 +95,7 @@ TEST_F(HostTest, ShownScrollBarsTakeTheirRoomFromTheClientArea) {
   LogWnd view;
   ASSERT_NO_FATAL_FAILURE(MakeFramedView(frame, view));
   host.RunPending();
-  EXPECT_EQ(host.GetScrollBarSize(view.m_hWnd), CSize(15, 12));
+  EXPECT_EQ(host.Window(view.m_hWnd).ScrollBarSize(), CSize(15, 12));
 
   struct Step {
     bool horz;

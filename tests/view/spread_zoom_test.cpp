@@ -205,7 +205,7 @@ TEST_F(SpreadZoomTest, TheShortcutMenuOffersTheReadingOnlyOnceItIsWhole) {
   EXPECT_EQ(before[1], "(grey) Save reading as &picture...");
   EXPECT_EQ(before[2], "(grey) Save reading as &text...");
   // From the keyboard it comes up inside the window.
-  const CRect shown = host.GetWindowRect(window.view->m_hWnd);
+  const CRect shown = host.Window(window.view->m_hWnd).WindowRect();
   EXPECT_TRUE(shown.PtInRect(host.PopupMenus().back().screen));
   // A host that shows no dialog bars offers none.
   host.SetShowsDialogBars(false);

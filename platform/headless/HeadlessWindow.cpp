@@ -1,0 +1,91 @@
+// A headless window as its own peer: the record changes, and the host queues what a screen would
+// send back (sizes, paints).
+#include "platform/headless/HeadlessWindow.h"
+
+#include "platform/headless/HeadlessHost.h"
+
+#include <algorithm>
+
+namespace platform {
+
+HeadlessWindow::HeadlessWindow(HeadlessHost& host, HWND handle, const WindowSpec& made)
+    : hwnd(handle), request(made), host_(&host) {}
+
+void HeadlessWindow::Show(int command) {
+  showCommand = command;
+  visible = command != SW_HIDE;
+  if (command == SW_SHOWMAXIMIZED) maximized = true;
+  if (command == SW_SHOWNORMAL) maximized = false;
+  if (command == SW_SHOWMAXIMIZED && !IsChild()) {
+    const CSize size = host_->workArea_.Size();
+    rect = CRect(host_->workArea_.TopLeft(), client);
+    if (client != size) host_->Resize(hwnd, size);
+  }
+}
+
+void HeadlessWindow::Move(const CRect& to) {
+  const bool resized = client != to.Size();
+  rect = CRect(to.TopLeft(), client);
+  if (resized) host_->Resize(hwnd, to.Size());
+}
+
+CRect HeadlessWindow::WindowRect() const {
+  CRect r = rect;
+  if (IsChild()) {
+    if (const HeadlessWindow* outer = host_->Find(parent())) {
+      const CRect around = outer->WindowRect();
+      r.OffsetRect(around.left, around.top);
+    }
+  }
+  return r;
+}
+
+CSize HeadlessWindow::ClientSize() const {
+  const CSize bars = host_->scrollBarSize_;
+  const int cx = client.cx - (vert.visible ? bars.cx : 0);
+  const int cy = client.cy - (horz.visible ? bars.cy : 0);
+  return {std::max(cx, 0), std::max(cy, 0)};
+}
+
+CSize HeadlessWindow::ScrollBarSize() const {
+  return host_->scrollBarSize_;
+}
+
+double HeadlessWindow::Scale() const {
+  return host_->scale_;
+}
+
+void HeadlessWindow::Focus() {
+  host_->focus_ = hwnd;
+}
+
+void HeadlessWindow::RequestPaint() {
+  host_->QueuePaint(hwnd);
+}
+
+void HeadlessWindow::Present(const Surface& surface) {
+  screen = surface;
+  ++presentCount;
+}
+
+PaintDevice* HeadlessWindow::PaintBuffer() {
+  return host_->inPlace_.first == hwnd ? host_->inPlace_.second : nullptr;
+}
+
+void HeadlessWindow::SetScrollBars(const ScrollBarState& h, const ScrollBarState& v) {
+  const CSize before = ClientSize();
+  horz = h;
+  vert = v;
+  // Bars that come or go change the client area: the window hears it and is painted again.
+  if (ClientSize() != before) {
+    host_->QueueSize(hwnd);
+    host_->QueuePaint(hwnd);
+  }
+}
+
+void HeadlessWindow::SetAccessibleText(std::string_view name, std::string_view description) {
+  accessibleName = name;
+  accessibleDescription = description;
+}
+
+} // namespace platform

@@ -1,0 +1,64 @@
+// The peers of the windows inside others: a document window (a tab of the main frame), the
+// drawing canvas of a view, and a dialog's control.
+#pragma once
+
+#include "platform/wx/WxPeer.h"
+
+class wxGauge;
+class wxStaticBitmap;
+
+namespace platform::wx {
+
+class CanvasWindow;
+class ChildWindow;
+
+class DocumentPeer final : public WxPeer {
+public:
+  DocumentPeer(HWND hwnd, ChildWindow& window, FrameWindow& frame);
+
+  void Move(const CRect&) override {} // GTK's children fill their page
+  void SetText(std::string_view text) override;
+  wxWindow* Owner() const override;
+  FrameWindow* Frame() const override { return &frame_; }
+  void SetIcon(int iconId) override;
+  void BringPageForward() override;
+  void Destroy() override;
+
+private:
+  ChildWindow& child_;
+  FrameWindow& frame_;
+};
+
+class CanvasPeer final : public WxPeer {
+public:
+  CanvasPeer(HWND hwnd, CanvasWindow& window);
+
+  CSize ClientSize() const override;
+  CSize ScrollBarSize() const override;
+  void RequestPaint() override;
+  void Present(const Surface& surface) override;
+  PaintDevice* PaintBuffer() override;
+  void SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
+  void Destroy() override;
+
+private:
+  CanvasWindow& canvas_;
+};
+
+// A control of a dialog; a progress bar and a picture have their own part.
+class ControlPeer final : public WxPeer {
+public:
+  ControlPeer(HWND hwnd, wxWindow& window, wxGauge* gauge, wxStaticBitmap* picture)
+      : WxPeer(hwnd, window), gauge_(gauge), picture_(picture) {}
+
+  void SetText(std::string_view text) override;
+  void SetCheck(bool checked) override;
+  void SetProgress(int lower, int upper, int pos) override;
+  void SetPicture(const Surface& picture) override;
+
+private:
+  wxGauge* gauge_;
+  wxStaticBitmap* picture_;
+};
+
+} // namespace platform::wx

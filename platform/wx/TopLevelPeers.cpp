@@ -1,0 +1,181 @@
+// The peers of the main frame, a popup and a dialog.
+#include "platform/wx/TopLevelPeers.h"
+
+#include "platform/wx/ChildPeers.h"
+#include "platform/wx/DialogWindow.h"
+#include "platform/wx/FrameWindow.h"
+#include "platform/wx/IconBundle.h"
+#include "platform/wx/PopupWindow.h"
+#include "platform/wx/Text.h"
+
+#include <gtk/gtk.h>
+
+namespace platform::wx {
+
+TopLevelPeer::TopLevelPeer(HWND hwnd, wxTopLevelWindow& window, TopLevelShared& shared)
+    : WxPeer(hwnd, window), top_(window), shared_(shared) {}
+
+void TopLevelPeer::Show(int showCommand) {
+  if (showCommand == SW_HIDE) {
+    window_.Hide();
+    return;
+  }
+  window_.Show();
+  KeepPlace();
+}
+
+void TopLevelPeer::KeepPlace() {
+  if (placed_) window_.Move(*placed_);
+}
+
+void TopLevelPeer::Move(const CRect& rect) {
+  RememberPlace(rect);
+  // The rectangle is the window with its frame, as WindowRect tells it: moved only, its frame's
+  // corner goes there (as GTK places it).
+  if (rect.Size() == WindowRect().Size()) {
+    window_.Move(rect.left, rect.top);
+    return;
+  }
+  window_.SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+CRect TopLevelPeer::WindowRect() const {
+  return OuterRect(false);
+}
+
+CRect TopLevelPeer::OuterRect(bool learn) const {
+  // With the window manager's frame, as on Windows: a dialog centred on its owner is centred
+  // with its title bar. One that does not show yet has the frame the last had.
+  if (const auto shown = ShownFrameOf(window_)) {
+    if (learn || !shared_.lastFrame) shared_.lastFrame = shown->extents;
+    return shown->outer;
+  }
+  return UnshownOuterRect(window_, shared_.lastFrame.value_or(FrameExtents{}));
+}
+
+void TopLevelPeer::SetText(std::string_view text) {
+  top_.SetTitle(ToWx(text));
+}
+
+void TopLevelPeer::Enable(bool enable) {
+  // Not wx's Enable: GTK's insensitivity greys everything inside.
+  shared_.grabbedInput.Disable(window_.GetHandle(), !enable);
+}
+
+void TopLevelPeer::SetIcon(int iconId) {
+  const wxIconBundle icons = MakeIconBundle(iconId);
+  if (!icons.IsEmpty()) top_.SetIcons(icons);
+}
+
+void TopLevelPeer::Destroy() {
+  shared_.grabbedInput.Disable(window_.GetHandle(), false);
+  // wx deletes top-level windows once their pending events are done.
+  window_.Destroy();
+}
+
+FramePeer::FramePeer(HWND hwnd, FrameWindow& window, TopLevelShared& shared)
+    : TopLevelPeer(hwnd, window, shared), frame_(window) {}
+
+void FramePeer::Show(int showCommand) {
+  if (showCommand == SW_HIDE) {
+    frame_.Hide();
+    return;
+  }
+  frame_.Show();
+  if (showCommand == SW_SHOWMAXIMIZED) frame_.Maximize();
+  if (showCommand == SW_SHOWNORMAL && frame_.IsMaximized()) frame_.Restore();
+  // A window manager may take a move as the end of the maximised state it was just asked for.
+  if (showCommand != SW_SHOWMAXIMIZED) KeepPlace();
+  // The keyboard goes to the frame (without a window manager nobody else gives it), and the
+  // popups it owns (the splash) stay above it, without taking the keyboard back.
+  frame_.Raise();
+  frame_.GiveKeyboardBack();
+  for (WxPeer* popup : shared_.popups)
+    popup->StayAboveFrame();
+}
+
+void FramePeer::Enable(bool enable) {
+  frame_.BlockInput(!enable);
+  TopLevelPeer::Enable(enable);
+}
+
+void FramePeer::Focus() {
+  // With the keyboard: without a window manager nobody else activates it.
+  frame_.Raise();
+  frame_.GiveKeyboardBack();
+}
+
+PopupPeer::PopupPeer(HWND hwnd, PopupWindow& window, TopLevelShared& shared, const CRect& placed)
+    : TopLevelPeer(hwnd, window, shared), popup_(window) {
+  RememberPlace(placed);
+  shared_.popups.insert(this);
+}
+
+PopupPeer::~PopupPeer() {
+  shared_.popups.erase(this);
+}
+
+void PopupPeer::Show(int showCommand) {
+  if (showCommand == SW_HIDE) {
+    popup_.Hide();
+    return;
+  }
+  // Over its owner, without taking the keyboard from it.
+  popup_.ShowWithoutActivating();
+  KeepPlace();
+}
+
+void PopupPeer::RequestPaint() {
+  popup_.Picture().RequestPaint();
+}
+
+void PopupPeer::Present(const Surface& surface) {
+  popup_.Picture().Present(surface);
+}
+
+PaintDevice* PopupPeer::PaintBuffer() {
+  return popup_.Picture().Buffer();
+}
+
+void PopupPeer::StayAboveFrame() {
+  if (!popup_.IsShown()) return;
+  if (GdkWindow* native = gtk_widget_get_window(popup_.GetHandle())) gdk_window_raise(native);
+}
+
+void PopupPeer::Destroy() {
+  // The framework's surface goes with its window.
+  popup_.Picture().Forget();
+  TopLevelPeer::Destroy();
+}
+
+DialogPeer::DialogPeer(HWND hwnd, DialogWindow& window, TopLevelShared& shared)
+    : TopLevelPeer(hwnd, window, shared), dialog_(window) {}
+
+void DialogPeer::Show(int showCommand) {
+  if (showCommand == SW_HIDE) {
+    dialog_.Hide();
+    tipPause_.reset();
+    return;
+  }
+  if (!tipPause_) tipPause_.emplace(); // no tip over what the dialog covers
+  dialog_.Show();
+  dialog_.Raise(); // with the keyboard
+  KeepPlace();
+}
+
+void DialogPeer::Present(const Surface& surface) {
+  dialog_.ShowBackground(surface);
+  shared_.dialogBackground = dialog_.Background();
+}
+
+std::unique_ptr<WxPeer> DialogPeer::MakeControl(HWND hwnd, const DialogControl& control) {
+  const DialogWindow::MadeControl made = dialog_.AddControl(hwnd, control);
+  return std::make_unique<ControlPeer>(hwnd, *made.window, made.gauge, made.picture);
+}
+
+void DialogPeer::Destroy() {
+  tipPause_.reset();
+  TopLevelPeer::Destroy();
+}
+
+} // namespace platform::wx
