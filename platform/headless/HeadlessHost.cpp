@@ -237,71 +237,11 @@ bool HeadlessHost::Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 // --- Controls and frames -----------------------------------------------------------------------
 
-void HeadlessHost::SetMenu(HWND frame, const Menu* menu) {
-  HeadlessWindow* w = FindOrFail(frame, "SetMenu");
-  if (!w) return;
-  w->menu = menu ? std::optional<Menu>(*menu) : std::nullopt;
-  w->menuEnabled.clear();
-  w->menuChecked.clear();
-}
-
-void HeadlessHost::EnableMenuItem(HWND frame, UINT id, bool enable) {
-  if (HeadlessWindow* w = FindOrFail(frame, "EnableMenuItem")) w->menuEnabled[id] = enable;
-}
-
-void HeadlessHost::CheckMenuItem(HWND frame, UINT id, bool checked) {
-  if (HeadlessWindow* w = FindOrFail(frame, "CheckMenuItem")) w->menuChecked[id] = checked;
-}
-
-void HeadlessHost::SetToolBar(HWND frame, const ToolBarSpec& bar) {
-  HeadlessWindow* w = FindOrFail(frame, "SetToolBar");
-  if (!w) return;
-  w->toolBar = bar;
-  w->toolEnabled.clear();
-  w->toolBarShown = true;
-}
-
-void HeadlessHost::EnableToolButton(HWND frame, UINT id, bool enable) {
-  if (HeadlessWindow* w = FindOrFail(frame, "EnableToolButton")) w->toolEnabled[id] = enable;
-}
-
-void HeadlessHost::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
-  HeadlessWindow* w = FindOrFail(frame, "SetStatusPanes");
-  if (!w) return;
-  w->statusPanes = panes;
-  w->statusBarShown = true;
-}
-
-void HeadlessHost::SetStatusText(HWND frame, int pane, std::string_view text) {
-  HeadlessWindow* w = FindOrFail(frame, "SetStatusText");
-  if (!w) return;
-  if (pane < 0 || pane >= static_cast<int>(w->statusPanes.size())) {
-    Fail("status pane " + std::to_string(pane) + " does not exist");
-    return;
-  }
-  w->statusPanes[static_cast<std::size_t>(pane)] = text;
-}
-
-void HeadlessHost::ShowBar(HWND frame, bool toolBar, bool show) {
-  HeadlessWindow* w = FindOrFail(frame, "ShowBar");
-  if (!w) return;
-  (toolBar ? w->toolBarShown : w->statusBarShown) = show;
-}
-
-void HeadlessHost::ActivateChild(HWND frame, HWND child) {
-  // No child to put in front: the MDI area stays as it is.
-  if (FindOrFail(frame, "ActivateChild") && child) BringChildForward(frame, child);
-}
-
 void HeadlessHost::BringChildForward(HWND frame, HWND child) {
   HeadlessWindow* w = Find(frame);
   if (!w || w->activeChild == child) return;
   w->activeChild = child;
   Deliver(frame, WM_MDIACTIVATE, child.id, 0);
-}
-
-void HeadlessHost::SetIcon(HWND frame, int iconId) {
-  if (HeadlessWindow* w = FindOrFail(frame, "SetIcon")) w->iconId = iconId;
 }
 
 bool HeadlessHost::IsKeyToggled(UINT virtualKey) const {

@@ -36,44 +36,9 @@ bool HeadlessHost::RightClick(HWND hwnd, CPoint at) {
   return !consumed;
 }
 
-void HeadlessHost::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
-  HeadlessWindow* w = FindOrFail(frame, "SetDialogBar");
-  if (!w) return;
-  auto& shown = w->dialogBars[bar.id];
-  // What the user is typing stays: the framework's copy may lag behind it.
-  std::vector<std::string> typed;
-  for (const BarControl& c : shown.layout.controls)
-    if (c.kind == BarControl::Kind::Edit) typed.push_back(c.text);
-  const bool known = !shown.layout.controls.empty();
-  shown.layout = bar;
-  if (!known) return;
-  std::size_t next = 0;
-  for (BarControl& c : shown.layout.controls)
-    if (c.kind == BarControl::Kind::Edit && next < typed.size()) c.text = typed[next++];
-}
-
-void HeadlessHost::ShowDialogBar(HWND frame, UINT barId, bool show) {
-  HeadlessWindow* w = FindOrFail(frame, "ShowDialogBar");
-  if (!w) return;
-  if (auto it = w->dialogBars.find(barId); it != w->dialogBars.end()) it->second.shown = show;
-}
-
 HeadlessWindow::DialogBar* HeadlessHost::BarHolding(HWND frame, int controlId) {
   HeadlessWindow* w = Find(frame);
-  if (!w) return nullptr;
-  for (auto& [id, bar] : w->dialogBars) {
-    if (std::ranges::find(bar.layout.controls, controlId, &BarControl::id) !=
-        bar.layout.controls.end())
-      return &bar;
-  }
-  return nullptr;
-}
-
-std::string HeadlessHost::GetDialogBarText(HWND frame, int controlId) const {
-  auto* bar = const_cast<HeadlessHost*>(this)->BarHolding(frame, controlId);
-  if (!bar) return {};
-  const auto it = std::ranges::find(bar->layout.controls, controlId, &BarControl::id);
-  return it->text;
+  return w ? w->BarHolding(controlId) : nullptr;
 }
 
 void HeadlessHost::NotifyBar(HWND frame, int controlId, UINT code, int index) {

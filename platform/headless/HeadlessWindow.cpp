@@ -88,4 +88,71 @@ void HeadlessWindow::SetAccessibleText(std::string_view name, std::string_view d
   accessibleDescription = description;
 }
 
+void HeadlessWindow::SetMenu(const Menu* shown) {
+  menu = shown ? std::optional<Menu>(*shown) : std::nullopt;
+  menuEnabled.clear();
+  menuChecked.clear();
+}
+
+void HeadlessWindow::SetToolBar(const ToolBarSpec& bar) {
+  toolBar = bar;
+  toolEnabled.clear();
+  toolBarShown = true;
+}
+
+void HeadlessWindow::SetStatusPanes(const std::vector<std::string>& panes) {
+  statusPanes = panes;
+  statusBarShown = true;
+}
+
+void HeadlessWindow::SetStatusText(int pane, std::string_view text) {
+  if (pane < 0 || pane >= static_cast<int>(statusPanes.size())) {
+    host_->Fail("status pane " + std::to_string(pane) + " does not exist");
+    return;
+  }
+  statusPanes[static_cast<std::size_t>(pane)] = text;
+}
+
+void HeadlessWindow::SetDialogBar(const DialogBarLayout& bar) {
+  auto& shown = dialogBars[bar.id];
+  // What the user is typing stays: the framework's copy may lag behind it.
+  std::vector<std::string> typed;
+  for (const BarControl& c : shown.layout.controls)
+    if (c.kind == BarControl::Kind::Edit) typed.push_back(c.text);
+  const bool known = !shown.layout.controls.empty();
+  shown.layout = bar;
+  if (!known) return;
+  std::size_t next = 0;
+  for (BarControl& c : shown.layout.controls)
+    if (c.kind == BarControl::Kind::Edit && next < typed.size()) c.text = typed[next++];
+}
+
+void HeadlessWindow::ShowDialogBar(UINT barId, bool show) {
+  if (auto it = dialogBars.find(barId); it != dialogBars.end()) it->second.shown = show;
+}
+
+HeadlessWindow::DialogBar* HeadlessWindow::BarHolding(int controlId) {
+  for (auto& [id, bar] : dialogBars) {
+    if (std::ranges::find(bar.layout.controls, controlId, &BarControl::id) !=
+        bar.layout.controls.end())
+      return &bar;
+  }
+  return nullptr;
+}
+
+const HeadlessWindow::DialogBar* HeadlessWindow::BarHolding(int controlId) const {
+  return const_cast<HeadlessWindow*>(this)->BarHolding(controlId);
+}
+
+std::string HeadlessWindow::GetDialogBarText(int controlId) const {
+  const DialogBar* bar = BarHolding(controlId);
+  if (!bar) return {};
+  return std::ranges::find(bar->layout.controls, controlId, &BarControl::id)->text;
+}
+
+void HeadlessWindow::ActivateChild(HWND child) {
+  // No child to put in front: the MDI area stays as it is.
+  if (child) host_->BringChildForward(hwnd, child);
+}
+
 } // namespace platform

@@ -23,7 +23,7 @@ struct ProgressState {
   friend bool operator==(const ProgressState&, const ProgressState&) = default;
 };
 
-struct HeadlessWindow final : WindowPeer {
+struct HeadlessWindow final : WindowPeer, FramePeer {
   HeadlessWindow(HeadlessHost& host, HWND handle, const WindowSpec& made);
 
   HWND hwnd;
@@ -94,6 +94,25 @@ struct HeadlessWindow final : WindowPeer {
   void SetCheck(bool check) override { checked = check; }
   void SetProgress(int lower, int upper, int pos) override { progress = {lower, upper, pos}; }
   void SetPicture(const Surface& shown) override { picture = shown; }
+  void SetIcon(int icon) override { iconId = icon; }
+  // Any window keeps what it is told of bars, as the frame's part of it.
+  FramePeer* AsFrame() override { return this; }
+
+  void SetMenu(const Menu* shown) override;
+  void EnableMenuItem(UINT id, bool enable) override { menuEnabled[id] = enable; }
+  void CheckMenuItem(UINT id, bool check) override { menuChecked[id] = check; }
+  void SetToolBar(const ToolBarSpec& bar) override;
+  void EnableToolButton(UINT id, bool enable) override { toolEnabled[id] = enable; }
+  void SetStatusPanes(const std::vector<std::string>& panes) override;
+  void SetStatusText(int pane, std::string_view text) override;
+  void ShowBar(bool tool, bool show) override { (tool ? toolBarShown : statusBarShown) = show; }
+  void SetDialogBar(const DialogBarLayout& bar) override;
+  void ShowDialogBar(UINT barId, bool show) override;
+  std::string GetDialogBarText(int controlId) const override;
+  void ActivateChild(HWND child) override;
+  // The bar that holds the control, or nullptr.
+  DialogBar* BarHolding(int controlId);
+  const DialogBar* BarHolding(int controlId) const;
 
 private:
   HeadlessHost* host_;

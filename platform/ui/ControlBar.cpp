@@ -11,6 +11,11 @@ CFrameWnd* CControlBar::GetParentFrame() const {
   return dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frame_));
 }
 
+platform::FramePeer* CControlBar::GetFramePeer() const {
+  const CFrameWnd* frame = GetParentFrame();
+  return frame ? frame->GetFramePeer() : nullptr;
+}
+
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id) {
   auto* frame = dynamic_cast<CFrameWnd*>(parent);
   if (!frame || !frame->m_hWnd) return FALSE;
@@ -24,5 +29,5 @@ BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id) {
 
 void CControlBar::SetVisible(BOOL visible) {
   visible_ = visible;
-  if (GetParentFrame()) platform::AfxGetHost().ShowBar(frame_, toolBar_, visible != FALSE);
+  if (platform::FramePeer* frame = GetFramePeer()) frame->ShowBar(toolBar_, visible != FALSE);
 }

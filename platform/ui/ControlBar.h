@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/FramePeer.h"
 
 class CFrameWnd;
 class CWnd;
@@ -38,7 +39,8 @@ protected:
   explicit CControlBar(bool toolBar) : toolBar_(toolBar) {}
   // Joins `parent` (a frame) with the CBRS_* part of `style`, and the id; FALSE without a frame.
   BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
-  HWND FrameHandle() const { return frame_; }
+  // The frame's peer, or nullptr once the frame has gone.
+  platform::FramePeer* GetFramePeer() const;
   // What the user did to the bar on the host: only the framework's record follows.
   void NoteVisible(BOOL visible) { visible_ = visible; }
 

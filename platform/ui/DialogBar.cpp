@@ -22,7 +22,7 @@ const platform::BarControl* CDialogBar::Find(int controlId) const {
 }
 
 void CDialogBar::Publish() const {
-  if (FrameHandle()) platform::AfxGetHost().SetDialogBar(FrameHandle(), layout_);
+  if (platform::FramePeer* frame = GetFramePeer()) frame->SetDialogBar(layout_);
 }
 
 void CDialogBar::SetDockSide(platform::DockSide side) {
@@ -65,8 +65,8 @@ int CDialogBar::GetSelection(int controlId) const {
 
 void CDialogBar::SetVisible(BOOL visible) {
   NoteVisible(visible);
-  if (FrameHandle())
-    platform::AfxGetHost().ShowDialogBar(FrameHandle(), layout_.id, visible != FALSE);
+  if (platform::FramePeer* frame = GetFramePeer())
+    frame->ShowDialogBar(layout_.id, visible != FALSE);
 }
 
 void CDialogBar::Notify(int controlId, UINT code, int index) {
@@ -74,7 +74,8 @@ void CDialogBar::Notify(int controlId, UINT code, int index) {
   if (!control) return;
   // The host already shows what the user did: the record follows without telling it back.
   if (control->kind == platform::BarControl::Kind::Edit && code == EN_CHANGE)
-    control->text = platform::AfxGetHost().GetDialogBarText(FrameHandle(), controlId);
+    if (const platform::FramePeer* frame = GetFramePeer())
+      control->text = frame->GetDialogBarText(controlId);
   if (control->kind == platform::BarControl::Kind::List &&
       (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {
     control->selection = index >= 0 && index < static_cast<int>(control->items.size()) ? index : -1;

@@ -93,7 +93,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   }
   const int icon = static_cast<int>(nIDResource);
   if (!platform::AfxFindIcon(icon, 32).empty() || !platform::AfxFindIcon(icon, 16).empty())
-    platform::AfxGetHost().SetIcon(m_hWnd, icon);
+    if (GetPeer()) GetPeer()->SetIcon(icon);
   SendMessage(WM_SETMESSAGESTRING, 0);
   return TRUE;
 }
@@ -258,18 +258,18 @@ void CFrameWnd::OnUpdateFrameMenu() {
 
 void CFrameWnd::ShowMenu(const platform::Menu* menu) {
   if (!menu) {
-    platform::AfxGetHost().SetMenu(m_hWnd, nullptr);
+    if (platform::FramePeer* frame = GetFramePeer()) frame->SetMenu(nullptr);
     return;
   }
   platform::Menu shown = *menu;
   if (CWinApp* app = AfxGetApp(); app && app->GetRecentFileList())
     app->GetRecentFileList()->UpdateMenu(shown);
   shownMenu_ = std::move(shown);
-  platform::AfxGetHost().SetMenu(m_hWnd, &shownMenu_);
+  if (platform::FramePeer* frame = GetFramePeer()) frame->SetMenu(&shownMenu_);
 }
 
 void CFrameWnd::UpdateMenuPopup(int popupIndex) {
-  auto& host = platform::AfxGetHost();
+  platform::FramePeer* frame = GetFramePeer();
   const int count = static_cast<int>(shownMenu_.popups.size());
   for (int p = 0; p < count; ++p) {
     if (popupIndex >= 0 && popupIndex != p) continue;
@@ -277,9 +277,10 @@ void CFrameWnd::UpdateMenuPopup(int popupIndex) {
       if (item.separator) continue;
       CCmdUI ui(item.id);
       ui.DoUpdate(*this);
-      host.EnableMenuItem(m_hWnd, item.id, ui.IsEnabled());
+      if (!frame) continue;
+      frame->EnableMenuItem(item.id, ui.IsEnabled());
       // Plain items are never told a check state, so a host draws no check box on them.
-      if (ui.IsCheckSet()) host.CheckMenuItem(m_hWnd, item.id, ui.IsChecked());
+      if (ui.IsCheckSet()) frame->CheckMenuItem(item.id, ui.IsChecked());
     }
   }
 }

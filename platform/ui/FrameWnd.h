@@ -29,6 +29,9 @@ class CFrameWnd : public CWnd {
 public:
   CFrameWnd() = default;
 
+  // The frame's part of its peer: a main frame's, nullptr for a document window or none.
+  platform::FramePeer* GetFramePeer() const { return GetPeer() ? GetPeer()->AsFrame() : nullptr; }
+
   // Creates the frame from resource set `nIDResource`: title (string), menu, accelerators and
   // icon of that number, each if present. A frame lives on the heap: on failure it is gone.
   virtual BOOL LoadFrame(UINT nIDResource,

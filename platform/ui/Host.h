@@ -155,25 +155,8 @@ public:
   virtual void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) = 0;
   virtual void DestroyWindow(HWND hwnd) = 0; // ends its timers too
 
-  // Frames.
-  virtual void SetMenu(HWND frame, const Menu* menu) = 0; // nullptr: no menu bar
-  virtual void EnableMenuItem(HWND frame, UINT id, bool enable) = 0;
-  virtual void CheckMenuItem(HWND frame, UINT id, bool checked) = 0;
-  virtual void SetToolBar(HWND frame, const ToolBarSpec& bar) = 0;
-  virtual void EnableToolButton(HWND frame, UINT id, bool enable) = 0;
-  virtual void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) = 0;
-  virtual void SetStatusText(HWND frame, int pane, std::string_view text) = 0;
-  virtual void ShowBar(HWND frame, bool toolBar, bool show) = 0; // toolBar false: status bar
-  // A dialog bar of the frame: made by the first call for its id (hidden), brought up to date by
-  // the next ones; the text of an edit line the user is typing in is left as the user has it.
-  virtual void SetDialogBar(HWND frame, const DialogBarLayout& bar) = 0;
-  virtual void ShowDialogBar(HWND frame, UINT barId, bool show) = 0;
-  // What an edit line of a dialog bar holds now.
-  virtual std::string GetDialogBarText(HWND frame, int controlId) const = 0;
   // Whether this host shows dialog bars at all; the commands that open one are greyed where not.
   virtual bool ShowsDialogBars() const = 0;
-  virtual void ActivateChild(HWND frame, HWND child) = 0;
-  virtual void SetIcon(HWND frame, int iconId) = 0;
 
   // Timers: WM_TIMER with wParam = id every `ms` until killed or the window goes.
   virtual void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) = 0;

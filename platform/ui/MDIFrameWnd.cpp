@@ -51,7 +51,8 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
   SetActive(child);
   if (!m_hWnd) return;
   const OwnChildWork own(this);
-  platform::AfxGetHost().ActivateChild(m_hWnd, child ? child->m_hWnd : HWND{});
+  if (platform::FramePeer* frame = GetFramePeer())
+    frame->ActivateChild(child ? child->m_hWnd : HWND{});
 }
 
 void CMDIFrameWnd::MDINext() {

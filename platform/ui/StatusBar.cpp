@@ -44,9 +44,11 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   std::vector<std::string> widths;
   for (const Pane& pane : panes_)
     widths.push_back(pane.indicator);
-  platform::AfxGetHost().SetStatusPanes(FrameHandle(), widths);
-  for (int i = 0; i < GetCount(); ++i)
-    platform::AfxGetHost().SetStatusText(FrameHandle(), i, {});
+  if (platform::FramePeer* frame = GetFramePeer()) {
+    frame->SetStatusPanes(widths);
+    for (int i = 0; i < GetCount(); ++i)
+      frame->SetStatusText(i, {});
+  }
   return TRUE;
 }
 
@@ -56,7 +58,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* text) {
   const std::string value = text ? text : "";
   if (pane.text != value) {
     pane.text = value;
-    platform::AfxGetHost().SetStatusText(FrameHandle(), nIndex, value);
+    if (platform::FramePeer* frame = GetFramePeer()) frame->SetStatusText(nIndex, value);
   }
   return TRUE;
 }

@@ -35,7 +35,6 @@ std::optional<bool> CToolBar::GetButtonEnabled(int index) const {
 
 void CToolBar::Publish() {
   if (!GetParentFrame()) return;
-  platform::Host& host = platform::AfxGetHost();
   platform::ToolBarSpec request;
   // At the density of the frame's screen; the button sizes stay logical.
   const platform::WindowPeer* framePeer = GetParentFrame()->GetPeer();
@@ -45,7 +44,7 @@ void CToolBar::Publish() {
   const bool tips = (GetBarStyle() & CBRS_TOOLTIPS) != 0;
   for (UINT id : buttons_)
     request.buttons.push_back({id, tips && id != 0 ? AfxGetCommandTip(id).str() : std::string()});
-  host.SetToolBar(FrameHandle(), request);
+  if (platform::FramePeer* frame = GetFramePeer()) frame->SetToolBar(request);
   // The host starts the new buttons afresh: tell it every state again.
   enabled_.assign(buttons_.size(), std::nullopt);
 }
@@ -55,14 +54,14 @@ void CToolBar::OnScaleChanged() {
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd& target) {
-  auto& host = platform::AfxGetHost();
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (buttons_[i] == 0) continue;
     CCmdUI ui(buttons_[i]);
     ui.DoUpdate(target);
     if (enabled_[i] != ui.IsEnabled()) {
       enabled_[i] = ui.IsEnabled();
-      host.EnableToolButton(FrameHandle(), buttons_[i], ui.IsEnabled());
+      if (platform::FramePeer* frame = GetFramePeer())
+        frame->EnableToolButton(buttons_[i], ui.IsEnabled());
     }
   }
 }

@@ -3,6 +3,7 @@
 // decides nothing. A peer of a kind that has no such part (a check box on a frame) ignores it.
 #pragma once
 
+#include "platform/ui/FramePeer.h"
 #include "platform/ui/Host.h"
 
 #include <string_view>
@@ -29,6 +30,8 @@ public:
   // handed carry their own scale.
   virtual double Scale() const = 0;
   virtual void SetText(std::string_view text) = 0;
+  // The window's icon, from the icon resource (a document window's shows on its tab).
+  virtual void SetIcon(int /*iconId*/) {}
   virtual void Enable(bool enable) = 0;
   virtual void Focus() = 0;
 
@@ -50,6 +53,9 @@ public:
   virtual void SetCheck(bool) {}
   virtual void SetProgress(int /*lower*/, int /*upper*/, int /*pos*/) {}
   virtual void SetPicture(const Surface&) {}
+
+  // The frame's part of a main frame's peer; nullptr for other windows.
+  virtual FramePeer* AsFrame() { return nullptr; }
 };
 
 } // namespace platform

@@ -90,65 +90,6 @@ void Win32Host::DestroyWindow(HWND hwnd) {
   peers_.erase(hwnd.id);
 }
 
-void Win32Host::SetMenu(HWND frame, const Menu* menu) {
-  if (!menu) {
-    ui_.SetMenu(frame.id, nullptr);
-    return;
-  }
-  std::vector<native::MenuPopup> popups;
-  for (const Menu::Popup& popup : menu->popups) {
-    native::MenuPopup made{popup.text, {}};
-    for (const Menu::Item& item : popup.items)
-      made.items.push_back({item.text, item.id, item.separator, item.grayed});
-    popups.push_back(std::move(made));
-  }
-  ui_.SetMenu(frame.id, &popups);
-}
-
-void Win32Host::EnableMenuItem(HWND frame, UINT id, bool enable) {
-  ui_.EnableMenuItem(frame.id, id, enable);
-}
-
-void Win32Host::CheckMenuItem(HWND frame, UINT id, bool checked) {
-  ui_.CheckMenuItem(frame.id, id, checked);
-}
-
-void Win32Host::SetToolBar(HWND frame, const ToolBarSpec& bar) {
-  native::ToolBarRequest made;
-  // The buttons as large as the picture's density makes them.
-  const double density = bar.picture ? bar.picture->scale : 1.0;
-  if (bar.picture) made.strip = ToPicture(*bar.picture);
-  made.buttonWidth = static_cast<int>(DeviceLength(bar.buttonWidth, density));
-  made.buttonHeight = static_cast<int>(DeviceLength(bar.buttonHeight, density));
-  for (const ToolButton& button : bar.buttons)
-    made.buttons.push_back({button.id, button.tooltip});
-  ui_.SetToolBar(frame.id, made);
-}
-
-void Win32Host::EnableToolButton(HWND frame, UINT id, bool enable) {
-  ui_.EnableToolButton(frame.id, id, enable);
-}
-
-void Win32Host::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
-  ui_.SetStatusPanes(frame.id, panes);
-}
-
-void Win32Host::SetStatusText(HWND frame, int pane, std::string_view text) {
-  ui_.SetStatusText(frame.id, pane, text);
-}
-
-void Win32Host::ShowBar(HWND frame, bool toolBar, bool show) {
-  ui_.ShowBar(frame.id, toolBar, show);
-}
-
-void Win32Host::ActivateChild(HWND frame, HWND child) {
-  ui_.ActivateChild(frame.id, child.id);
-}
-
-void Win32Host::SetIcon(HWND frame, int iconId) {
-  ui_.SetIcon(frame.id, iconId);
-}
-
 void Win32Host::SetTimer(HWND hwnd, UINT_PTR id, UINT ms) {
   ui_.SetTimer(hwnd.id, id, ms);
 }
@@ -225,33 +166,6 @@ CPoint Win32Host::GetCursorPos() const {
 
 bool Win32Host::IsKeyToggled(UINT virtualKey) const {
   return ui_.IsKeyToggled(virtualKey);
-}
-
-// The two kinds of a bar's control in the same order.
-static_assert(static_cast<int>(BarControl::Kind::Picture) ==
-              static_cast<int>(native::BarControlRequest::Kind::Picture));
-
-void Win32Host::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
-  native::BarRequest request{bar.id, bar.title, static_cast<int>(bar.side), {}};
-  for (const BarControl& control : bar.controls) {
-    native::BarControlRequest& made = request.controls.emplace_back(
-        static_cast<native::BarControlRequest::Kind>(control.kind), control.id, control.label,
-        control.text, control.items, control.selection);
-    if (control.picture) {
-      made.pictureWidth = control.picture->width;
-      made.pictureHeight = control.picture->height;
-      made.pixels.assign(control.picture->pixels.begin(), control.picture->pixels.end());
-    }
-  }
-  ui_.SetDialogBar(frame.id, request);
-}
-
-void Win32Host::ShowDialogBar(HWND frame, UINT barId, bool show) {
-  ui_.ShowDialogBar(frame.id, barId, show);
-}
-
-std::string Win32Host::GetDialogBarText(HWND frame, int controlId) const {
-  return ui_.DialogBarText(frame.id, controlId);
 }
 
 UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {

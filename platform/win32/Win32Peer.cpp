@@ -95,6 +95,10 @@ void Win32Peer::SetAccessibleText(std::string_view name, std::string_view descri
   ui_.SetAccessibleText(id_, name, description);
 }
 
+void Win32Peer::SetIcon(int iconId) {
+  ui_.SetIcon(id_, iconId);
+}
+
 void Win32Peer::SetCheck(bool checked) {
   ui_.SetCheck(id_, checked);
 }

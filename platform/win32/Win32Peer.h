@@ -8,7 +8,8 @@
 
 namespace platform::win32 {
 
-class Win32Peer final : public WindowPeer {
+// Every window has the frame's part: the seam leaves alone what a window of its kind lacks.
+class Win32Peer final : public WindowPeer, public FramePeer {
 public:
   Win32Peer(native::NativeUi& ui, HWND hwnd) : ui_(ui), id_(hwnd.id) {}
 
@@ -29,6 +30,21 @@ public:
   void SetCheck(bool checked) override;
   void SetProgress(int lower, int upper, int pos) override;
   void SetPicture(const Surface& picture) override;
+  void SetIcon(int iconId) override;
+  FramePeer* AsFrame() override { return this; }
+
+  void SetMenu(const Menu* menu) override;
+  void EnableMenuItem(UINT id, bool enable) override;
+  void CheckMenuItem(UINT id, bool checked) override;
+  void SetToolBar(const ToolBarSpec& bar) override;
+  void EnableToolButton(UINT id, bool enable) override;
+  void SetStatusPanes(const std::vector<std::string>& panes) override;
+  void SetStatusText(int pane, std::string_view text) override;
+  void ShowBar(bool toolBar, bool show) override;
+  void SetDialogBar(const DialogBarLayout& bar) override;
+  void ShowDialogBar(UINT barId, bool show) override;
+  std::string GetDialogBarText(int controlId) const override;
+  void ActivateChild(HWND child) override;
 
 private:
   DpiScale ScaleNow() const; // the screen's it shows on now

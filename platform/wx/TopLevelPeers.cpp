@@ -73,10 +73,10 @@ void TopLevelPeer::Destroy() {
   window_.Destroy();
 }
 
-FramePeer::FramePeer(HWND hwnd, FrameWindow& window, TopLevelShared& shared)
+MainFramePeer::MainFramePeer(HWND hwnd, FrameWindow& window, TopLevelShared& shared)
     : TopLevelPeer(hwnd, window, shared), frame_(window) {}
 
-void FramePeer::Show(int showCommand) {
+void MainFramePeer::Show(int showCommand) {
   if (showCommand == SW_HIDE) {
     frame_.Hide();
     return;
@@ -94,15 +94,63 @@ void FramePeer::Show(int showCommand) {
     popup->StayAboveFrame();
 }
 
-void FramePeer::Enable(bool enable) {
+void MainFramePeer::Enable(bool enable) {
   frame_.BlockInput(!enable);
   TopLevelPeer::Enable(enable);
 }
 
-void FramePeer::Focus() {
+void MainFramePeer::Focus() {
   // With the keyboard: without a window manager nobody else activates it.
   frame_.Raise();
   frame_.GiveKeyboardBack();
+}
+
+void MainFramePeer::SetMenu(const Menu* menu) {
+  frame_.SetMenu(menu);
+}
+
+void MainFramePeer::EnableMenuItem(UINT id, bool enable) {
+  frame_.EnableMenuItem(id, enable);
+}
+
+void MainFramePeer::CheckMenuItem(UINT id, bool checked) {
+  frame_.CheckMenuItem(id, checked);
+}
+
+void MainFramePeer::SetToolBar(const ToolBarSpec& bar) {
+  frame_.RealiseToolBar(bar);
+}
+
+void MainFramePeer::EnableToolButton(UINT id, bool enable) {
+  frame_.EnableToolButton(id, enable);
+}
+
+void MainFramePeer::SetStatusPanes(const std::vector<std::string>& panes) {
+  frame_.SetStatusPanes(panes);
+}
+
+void MainFramePeer::SetStatusText(int pane, std::string_view text) {
+  frame_.ShowPaneText(pane, text);
+}
+
+void MainFramePeer::ShowBar(bool toolBar, bool show) {
+  frame_.ShowBar(toolBar, show);
+}
+
+void MainFramePeer::SetDialogBar(const DialogBarLayout& bar) {
+  frame_.RealiseDialogBar(bar);
+}
+
+void MainFramePeer::ShowDialogBar(UINT barId, bool show) {
+  frame_.ShowDialogBar(barId, show);
+}
+
+std::string MainFramePeer::GetDialogBarText(int controlId) const {
+  return frame_.DialogBarText(controlId);
+}
+
+void MainFramePeer::ActivateChild(HWND child) {
+  if (WxPeer* page = shared_.peerOf ? shared_.peerOf(child) : nullptr) page->BringPageForward();
 }
 
 PopupPeer::PopupPeer(HWND hwnd, PopupWindow& window, TopLevelShared& shared, const CRect& placed)

@@ -8,6 +8,7 @@
 #include "platform/wx/ToolTips.h"
 #include "platform/wx/WxPeer.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -27,6 +28,7 @@ struct TopLevelShared {
   std::optional<FrameExtents> lastFrame;
   std::optional<Rgb> dialogBackground; // the background the last dialog showed
   std::set<WxPeer*> popups;            // shown above the main frame
+  std::function<WxPeer*(HWND)> peerOf; // the host's peer of a window, or nullptr
 };
 
 class TopLevelPeer : public WxPeer {
@@ -57,14 +59,28 @@ private:
   std::optional<wxPoint> placed_; // where the framework put it
 };
 
-class FramePeer final : public TopLevelPeer {
+class MainFramePeer final : public TopLevelPeer, public FramePeer {
 public:
-  FramePeer(HWND hwnd, FrameWindow& window, TopLevelShared& shared);
+  MainFramePeer(HWND hwnd, FrameWindow& window, TopLevelShared& shared);
 
   void Show(int showCommand) override;
   void Enable(bool enable) override;
   void Focus() override;
+  FramePeer* AsFrame() override { return this; }
   FrameWindow* Frame() const override { return &frame_; }
+
+  void SetMenu(const Menu* menu) override;
+  void EnableMenuItem(UINT id, bool enable) override;
+  void CheckMenuItem(UINT id, bool checked) override;
+  void SetToolBar(const ToolBarSpec& bar) override;
+  void EnableToolButton(UINT id, bool enable) override;
+  void SetStatusPanes(const std::vector<std::string>& panes) override;
+  void SetStatusText(int pane, std::string_view text) override;
+  void ShowBar(bool toolBar, bool show) override;
+  void SetDialogBar(const DialogBarLayout& bar) override;
+  void ShowDialogBar(UINT barId, bool show) override;
+  std::string GetDialogBarText(int controlId) const override;
+  void ActivateChild(HWND child) override;
 
 private:
   FrameWindow& frame_;

@@ -15,7 +15,9 @@
 
 namespace platform::wx {
 
-WxHost::WxHost() : profile_(IniFileProfile::DefaultPath("Quorvel")) {}
+WxHost::WxHost() : profile_(IniFileProfile::DefaultPath("Quorvel")) {
+  topLevels_.peerOf = [this](HWND hwnd) { return Find(hwnd); };
+}
 
 WxHost::~WxHost() {
   // Whatever the framework left open goes now, newest (the children) first.
@@ -37,11 +39,6 @@ WxPeer* WxHost::Find(HWND hwnd) const {
 wxWindow* WxHost::Window(HWND hwnd) const {
   const WxPeer* peer = Find(hwnd);
   return peer ? &peer->Window() : nullptr;
-}
-
-FrameWindow* WxHost::FrameOf(HWND hwnd) const {
-  const WxPeer* peer = Find(hwnd);
-  return peer ? peer->Frame() : nullptr;
 }
 
 wxWindow* WxHost::Owner(HWND hwnd) const {
@@ -81,7 +78,7 @@ std::unique_ptr<WxPeer> WxHost::MakePeer(HWND hwnd, const WindowSpec& request) {
                       ? new FrameWindow(hwnd, title, wxPoint(area.left, area.top),
                                         wxSize(area.Width(), area.Height()))
                       : new FrameWindow(hwnd, title, pos, size);
-    return std::make_unique<FramePeer>(hwnd, *frame, topLevels_);
+    return std::make_unique<MainFramePeer>(hwnd, *frame, topLevels_);
   }
   case WindowKind::MDIChild: {
     FrameWindow* frame = parent ? parent->Frame() : nullptr;
@@ -145,47 +142,6 @@ void WxHost::DestroyWindow(HWND hwnd) {
   peers_.erase(it);
   handles_.erase(&peer->Window());
   peer->Destroy();
-}
-
-void WxHost::SetMenu(HWND frame, const Menu* menu) {
-  if (FrameWindow* window = FrameOf(frame)) window->SetMenu(menu);
-}
-
-void WxHost::EnableMenuItem(HWND frame, UINT id, bool enable) {
-  if (FrameWindow* window = FrameOf(frame)) window->EnableMenuItem(id, enable);
-}
-
-void WxHost::CheckMenuItem(HWND frame, UINT id, bool checked) {
-  if (FrameWindow* window = FrameOf(frame)) window->CheckMenuItem(id, checked);
-}
-
-void WxHost::SetToolBar(HWND frame, const ToolBarSpec& bar) {
-  if (FrameWindow* window = FrameOf(frame)) window->RealiseToolBar(bar);
-}
-
-void WxHost::EnableToolButton(HWND frame, UINT id, bool enable) {
-  if (FrameWindow* window = FrameOf(frame)) window->EnableToolButton(id, enable);
-}
-
-void WxHost::SetStatusPanes(HWND frame, const std::vector<std::string>& panes) {
-  if (FrameWindow* window = FrameOf(frame)) window->SetStatusPanes(panes);
-}
-
-void WxHost::SetStatusText(HWND frame, int pane, std::string_view text) {
-  if (FrameWindow* window = FrameOf(frame)) window->ShowPaneText(pane, text);
-}
-
-void WxHost::ShowBar(HWND frame, bool toolBar, bool show) {
-  if (FrameWindow* window = FrameOf(frame)) window->ShowBar(toolBar, show);
-}
-
-void WxHost::ActivateChild(HWND, HWND child) {
-  WxPeer* peer = Find(child);
-  if (peer) peer->BringPageForward();
-}
-
-void WxHost::SetIcon(HWND frame, int iconId) {
-  if (WxPeer* peer = Find(frame)) peer->SetIcon(iconId);
 }
 
 void WxHost::SetTimer(HWND hwnd, UINT_PTR id, UINT ms) {

@@ -19,8 +19,6 @@ class wxWindow;
 
 namespace platform::wx {
 
-class FrameWindow;
-
 class WxHost : public Host {
 public:
   WxHost();
@@ -37,20 +35,7 @@ public:
   void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) override;
   void DestroyWindow(HWND hwnd) override;
 
-  void SetMenu(HWND frame, const Menu* menu) override;
-  void EnableMenuItem(HWND frame, UINT id, bool enable) override;
-  void CheckMenuItem(HWND frame, UINT id, bool checked) override;
-  void SetToolBar(HWND frame, const ToolBarSpec& bar) override;
-  void EnableToolButton(HWND frame, UINT id, bool enable) override;
-  void SetStatusPanes(HWND frame, const std::vector<std::string>& panes) override;
-  void SetStatusText(HWND frame, int pane, std::string_view text) override;
-  void ShowBar(HWND frame, bool toolBar, bool show) override;
-  void SetDialogBar(HWND frame, const DialogBarLayout& bar) override;
-  void ShowDialogBar(HWND frame, UINT barId, bool show) override;
-  std::string GetDialogBarText(HWND frame, int controlId) const override;
   bool ShowsDialogBars() const override { return true; }
-  void ActivateChild(HWND frame, HWND child) override;
-  void SetIcon(HWND frame, int iconId) override;
 
   void SetTimer(HWND hwnd, UINT_PTR id, UINT ms) override;
   void KillTimer(HWND hwnd, UINT_PTR id) override;
@@ -80,7 +65,6 @@ private:
   mutable std::optional<bool> scrollLock_;
   WxPeer* Find(HWND hwnd) const;
   wxWindow* Window(HWND hwnd) const;
-  FrameWindow* FrameOf(HWND hwnd) const;
   wxWindow* Owner(HWND hwnd) const; // a top-level window to own a dialog, or none
   std::unique_ptr<WxPeer> MakePeer(HWND hwnd, const WindowSpec& request);
 

@@ -1,5 +1,4 @@
-// The wx host's dialog bars, shortcut menus and clipboard.
-#include "platform/wx/FrameWindow.h"
+// The wx host's shortcut menus and clipboard.
 #include "platform/wx/Text.h"
 #include "platform/wx/WxHost.h"
 
@@ -7,19 +6,6 @@
 #include <wx/menu.h>
 
 namespace platform::wx {
-
-void WxHost::SetDialogBar(HWND frame, const DialogBarLayout& bar) {
-  if (FrameWindow* window = FrameOf(frame)) window->RealiseDialogBar(bar);
-}
-
-void WxHost::ShowDialogBar(HWND frame, UINT barId, bool show) {
-  if (FrameWindow* window = FrameOf(frame)) window->ShowDialogBar(barId, show);
-}
-
-std::string WxHost::GetDialogBarText(HWND frame, int controlId) const {
-  const FrameWindow* window = FrameOf(frame);
-  return window ? window->DialogBarText(controlId) : std::string();
-}
 
 UINT WxHost::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {
   wxWindow* window = Window(owner);

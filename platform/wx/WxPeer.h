@@ -39,8 +39,6 @@ public:
   virtual FrameWindow* Frame() const { return nullptr; }
   // A control of this window, made from its template entry (only a dialog has any).
   virtual std::unique_ptr<WxPeer> MakeControl(HWND, const DialogControl&) { return nullptr; }
-  // The window's icon, from the icon resource; a window without one ignores it.
-  virtual void SetIcon(int) {}
   // A document window's page comes to the front; other windows have none.
   virtual void BringPageForward() {}
   // Over the main frame when it shows, without taking the keyboard (the splash).

@@ -29,7 +29,7 @@ protected:
   void SetUp() override {
     frame.kind = WindowKind::MDIFrame;
     ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    host.SetMenu(frame.m_hWnd, &menu);
+    frame.GetPeer()->AsFrame()->SetMenu(&menu);
     host.RunPending();
     frame.log.clear();
   }
@@ -40,8 +40,8 @@ protected:
 TEST_F(MenuFrameTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
   EXPECT_EQ(host.IsMenuItemEnabled(frame.m_hWnd, ID_FILE_PRINT), false);
   EXPECT_FALSE(host.ChooseMenuItem(frame.m_hWnd, ID_FILE_PRINT));
-  host.EnableMenuItem(frame.m_hWnd, ID_FILE_PRINT, true);
-  host.CheckMenuItem(frame.m_hWnd, ID_FILE_NEW, true);
+  frame.GetPeer()->AsFrame()->EnableMenuItem(ID_FILE_PRINT, true);
+  frame.GetPeer()->AsFrame()->CheckMenuItem(ID_FILE_NEW, true);
   EXPECT_TRUE(host.ChooseMenuItem(frame.m_hWnd, ID_FILE_PRINT));
   EXPECT_FALSE(host.ChooseMenuItem(frame.m_hWnd, ID_APP_ABOUT)); // not on the menu
   EXPECT_EQ(host.IsMenuItemChecked(frame.m_hWnd, ID_FILE_NEW), true);
@@ -59,8 +59,8 @@ TEST_F(MenuFrameTest, ChoosingAMenuItemOpensItsPopupAndSkipsGreyedItems) {
 }
 
 TEST_F(MenuFrameTest, APressThatPreTranslationTakesOpensNoMenuAndClicksNoToolButton) {
-  host.SetToolBar(frame.m_hWnd, {nullptr, 16, 15, {{ID_FILE_NEW, "New"}}});
-  host.EnableMenuItem(frame.m_hWnd, ID_FILE_PRINT, true);
+  frame.GetPeer()->AsFrame()->SetToolBar({nullptr, 16, 15, {{ID_FILE_NEW, "New"}}});
+  frame.GetPeer()->AsFrame()->EnableMenuItem(ID_FILE_PRINT, true);
   host.RunPending();
   frame.preTranslate = [](const MSG& m) {
     return m.message == WM_NCLBUTTONDOWN || m.message == WM_LBUTTONDOWN;
@@ -75,9 +75,9 @@ TEST_F(MenuFrameTest, APressThatPreTranslationTakesOpensNoMenuAndClicksNoToolBut
 TEST_F(HostTest, ToolButtonsClickOnlyWhenEnabled) {
   LogWnd frame;
   ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_POPUP | WS_VISIBLE));
-  host.SetToolBar(frame.m_hWnd,
-                  {nullptr, 16, 15, {{ID_FILE_NEW, "New"}, {0, ""}, {ID_FILE_PRINT, "Print"}}});
-  host.EnableToolButton(frame.m_hWnd, ID_FILE_PRINT, false);
+  frame.GetPeer()->AsFrame()->SetToolBar(
+      {nullptr, 16, 15, {{ID_FILE_NEW, "New"}, {0, ""}, {ID_FILE_PRINT, "Print"}}});
+  frame.GetPeer()->AsFrame()->EnableToolButton(ID_FILE_PRINT, false);
   host.RunPending();
   frame.log.clear();
   EXPECT_TRUE(host.ClickToolButton(frame.m_hWnd, ID_FILE_NEW));
@@ -97,12 +97,12 @@ TEST_F(HostTest, ToolButtonsClickOnlyWhenEnabled) {
 TEST_F(HostTest, StatusPanesTakeTextAndAMissingPaneIsAFailure) {
   LogWnd frame;
   ASSERT_TRUE(frame.Make(0, 0, 400, 300, WS_POPUP | WS_VISIBLE));
-  host.SetStatusPanes(frame.m_hWnd, {"Ready", "", ""});
-  host.SetStatusText(frame.m_hWnd, 1, "CAP");
+  frame.GetPeer()->AsFrame()->SetStatusPanes({"Ready", "", ""});
+  frame.GetPeer()->AsFrame()->SetStatusText(1, "CAP");
   EXPECT_THAT(host.Window(frame.m_hWnd).statusPanes, ElementsAre("Ready", "CAP", ""));
-  host.ShowBar(frame.m_hWnd, false, false);
+  frame.GetPeer()->AsFrame()->ShowBar(false, false);
   EXPECT_FALSE(host.Window(frame.m_hWnd).statusBarShown);
-  host.SetStatusText(frame.m_hWnd, 3, "NUM");
+  frame.GetPeer()->AsFrame()->SetStatusText(3, "NUM");
   EXPECT_THAT(host.TakeFailures(), ElementsAre("status pane 3 does not exist"));
 }
 
