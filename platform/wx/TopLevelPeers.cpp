@@ -15,15 +15,6 @@ namespace platform::wx {
 TopLevelPeer::TopLevelPeer(HWND hwnd, wxTopLevelWindow& window, TopLevelShared& shared)
     : WxPeer(hwnd, window), top_(window), shared_(shared) {}
 
-void TopLevelPeer::Show(int showCommand) {
-  if (showCommand == SW_HIDE) {
-    window_.Hide();
-    return;
-  }
-  window_.Show();
-  KeepPlace();
-}
-
 void TopLevelPeer::KeepPlace() {
   if (placed_) window_.Move(*placed_);
 }

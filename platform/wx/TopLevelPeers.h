@@ -35,7 +35,6 @@ class TopLevelPeer : public WxPeer {
 public:
   TopLevelPeer(HWND hwnd, wxTopLevelWindow& window, TopLevelShared& shared);
 
-  void Show(int showCommand) override;
   void Move(const CRect& rect) override;
   CRect WindowRect() const override;
   void SetText(std::string_view text) override;
