@@ -1,6 +1,7 @@
-// The host: the one narrow interface through which the framework realises windows on a native
-// window system (or on none, in the tests). A host realises; it never decides. Everything it
-// sees of the user comes back as messages through AfxPumpMessage (Dispatch.h).
+// The host: what realises the framework's windows on a native window system (or on none, in the
+// tests). It makes a peer per window (WindowPeer.h), which the window then tells what to show, and
+// keeps the services that belong to no one window. A host realises; it never decides. Everything
+// it sees of the user comes back as messages through AfxPumpMessage (Dispatch.h).
 #pragma once
 
 #include "platform/base/Rect.h"
