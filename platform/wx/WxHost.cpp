@@ -66,6 +66,7 @@ std::unique_ptr<WxPeer> WxHost::MakePeer(HWND hwnd, const WindowSpec& request) {
   WxPeer* parent = Find(request.parent);
   wxWindow* owner = parent ? parent->Owner() : nullptr;
   const wxString title = ToWx(request.title);
+  const bool visible = (request.style & WS_VISIBLE) != 0; // a child's; a top-level one shows later
   const wxPoint pos(request.rect.left, request.rect.top);
   const wxSize size = request.rect.IsRectEmpty()
                           ? wxDefaultSize
@@ -89,13 +90,18 @@ std::unique_ptr<WxPeer> WxHost::MakePeer(HWND hwnd, const WindowSpec& request) {
     });
     return std::make_unique<DocumentPeer>(hwnd, *child, *frame);
   }
-  case WindowKind::View:
+  case WindowKind::View: {
     if (!parent) return nullptr;
-    return std::make_unique<CanvasPeer>(hwnd,
-                                        *new CanvasWindow(&parent->Window(), hwnd, pos, size));
-  case WindowKind::Popup:
-    return std::make_unique<PopupPeer>(hwnd, *new PopupWindow(owner, hwnd, pos, size), topLevels_,
-                                       request.rect);
+    auto* canvas = new CanvasWindow(&parent->Window(), hwnd, pos, size);
+    canvas->Show(visible);
+    ReportSizes(*canvas, hwnd);
+    return std::make_unique<CanvasPeer>(hwnd, *canvas);
+  }
+  case WindowKind::Popup: {
+    auto* popup = new PopupWindow(owner, hwnd, pos, size);
+    ReportSizes(*popup, hwnd);
+    return std::make_unique<PopupPeer>(hwnd, *popup, topLevels_, request.rect);
+  }
   case WindowKind::Dialog: {
     const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
     auto* dialog = new DialogWindow(owner, hwnd, request.dialog ? *request.dialog : none,
@@ -103,11 +109,15 @@ std::unique_ptr<WxPeer> WxHost::MakePeer(HWND hwnd, const WindowSpec& request) {
     if (!request.dialog && !request.rect.IsRectEmpty())
       dialog->SetSize(request.rect.left, request.rect.top, request.rect.Width(),
                       request.rect.Height());
+    ReportSizes(*dialog, hwnd);
     return std::make_unique<DialogPeer>(hwnd, *dialog, topLevels_);
   }
-  case WindowKind::Control:
+  case WindowKind::Control: {
     if (!parent || !request.control) return nullptr;
-    return parent->MakeControl(hwnd, *request.control);
+    std::unique_ptr<WxPeer> control = parent->MakeControl(hwnd, *request.control);
+    if (control) control->Window().Show(visible);
+    return control;
+  }
   }
   return nullptr;
 }
@@ -119,18 +129,16 @@ void WxHost::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& mad
   made = peer.get();
   handles_[&window] = hwnd;
   peers_[hwnd.id] = std::move(peer);
-  if (request.kind == WindowKind::View || request.kind == WindowKind::Control) {
-    window.Show((request.style & WS_VISIBLE) != 0);
-  }
-  if (request.kind == WindowKind::View || request.kind == WindowKind::Popup ||
-      request.kind == WindowKind::Dialog) {
-    window.Bind(wxEVT_SIZE, [this, hwnd](wxSizeEvent& e) {
-      const WxPeer* sized = Find(hwnd);
-      const CSize client = sized ? sized->ClientSize() : CSize{};
-      AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.cx & 0xFFFF) | ((client.cy & 0xFFFF) << 16)});
-      e.Skip();
-    });
-  }
+}
+
+void WxHost::ReportSizes(wxWindow& window, HWND hwnd) {
+  // Through the host: the native window may outlive its peer by a turn of the loop.
+  window.Bind(wxEVT_SIZE, [this, hwnd](wxSizeEvent& e) {
+    const WxPeer* sized = Find(hwnd);
+    const CSize client = sized ? sized->ClientSize() : CSize{};
+    AfxPumpMessage(MSG{hwnd, WM_SIZE, 0, (client.cx & 0xFFFF) | ((client.cy & 0xFFFF) << 16)});
+    e.Skip();
+  });
 }
 
 void WxHost::DestroyWindow(HWND hwnd) {

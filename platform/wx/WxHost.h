@@ -67,6 +67,8 @@ private:
   wxWindow* Window(HWND hwnd) const;
   wxWindow* Owner(HWND hwnd) const; // a top-level window to own a dialog, or none
   std::unique_ptr<WxPeer> MakePeer(HWND hwnd, const WindowSpec& request);
+  // WM_SIZE from the toolkit's size events (the frame and document windows tell their own).
+  void ReportSizes(wxWindow& window, HWND hwnd);
 
   std::map<std::uint32_t, std::unique_ptr<WxPeer>> peers_; // by handle, so in creation order
   std::unordered_map<const wxWindow*, HWND> handles_;
