@@ -23,23 +23,33 @@ clamped() { # X Y
   local x=$1 y=$2 maxx=$((2000 - CANVAS_W - 20)) maxy=$((2000 - CANVAS_H - 20))
   echo "$((x < maxx ? x : maxx)) $((y < maxy ? y : maxy))"
 }
-# matches NAME STAGE X Y [T0 T1] [MASK...]: the screen now against the headless paint. A mask
-# "window:ID" is that window where it is now: a slow machine may still be placing a new dialog.
+# matches [--exact] NAME STAGE X Y [T0 T1] [MASK...]: the screen now against the headless paint.
+# A mask "window:ID" is that window where it is now: a slow machine may still be placing a new
+# dialog.
 matches() {
-  local name=$1 arg args=()
+  local exact=() name arg args=()
+  [ "$1" != --exact ] || { exact=(--exact) && shift; }
+  name=$1
   shift
   for arg in "${@:2}"; do
     if [[ $arg == window:* ]]; then args+=("$(geometry "${arg#window:}")"); else args+=("$arg"); fi
   done
   screenshot "$E2E_WORK/$name.png"
   convert "$E2E_WORK/$name.png" "$E2E_WORK/$name.ppm"
-  "$SPREAD_MATCH" "$E2E_WORK/$name.ppm" "$CANVAS" "$1" "$SUIT" "$COURT" "${args[@]}" \
-    >"$E2E_WORK/$name.match"
+  "$SPREAD_MATCH" "${exact[@]}" "$E2E_WORK/$name.ppm" "$CANVAS" "$1" "$SUIT" "$COURT" \
+    "${args[@]}" >"$E2E_WORK/$name.match"
 }
+# The screen is looked at again until it matches: on a slow machine the area a closed dialog
+# uncovered may not be painted again yet. Each look wants an exact match only, which a screen
+# still settling fails in a second; the nearest paint, which takes minutes to find, is reported
+# once, at the end.
 expect_spread() { # NAME STAGE X Y [T0 T1] [MASK...]
   local name=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-  until matches "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$name: $(cat "$E2E_WORK/$name.match")"
+  until matches --exact "$@"; do
+    if [ $SECONDS -ge $deadline ]; then
+      matches "$@" && break
+      fail "$name: $(cat "$E2E_WORK/$name.match")"
+    fi
     sleep 0.2
   done
   echo "$name: $(cat "$E2E_WORK/$name.match")"

@@ -3,7 +3,8 @@
 // it was made in (the deck seeds the C runtime with the time), and the scroll position is found
 // near the one expected, since the toolkit decides the client size.
 //
-//   spread_match [--scale N | --density N] SCREEN.ppm CANVAS STAGE SUIT COURT X Y [T0 T1] [MASK...]
+//   spread_match [--scale N | --density N] [--exact] SCREEN.ppm CANVAS STAGE SUIT COURT X Y
+//                [T0 T1] [MASK...]
 //
 // At --scale N (GDK_SCALE) the screen is matched against the paint made in one piece and
 // enlarged, each of its pixels an N x N square; at --density N against the paint made on a
@@ -13,6 +14,9 @@
 // STAGE: subject (while the subject is chosen), shuffle, or 1..10 (the interpretation of that
 // position; 10 is also the finished spread). X Y: the scroll position expected; T0..T1: the
 // seconds the deal may have been made in. Exit 0 when a paint matches every pixel compared.
+// --exact looks for such a paint only, and leaves each position at its first differing pixel:
+// a screen that is still settling is told apart in a second, where finding the nearest paint
+// to report takes minutes on a slow machine.
 #include "deck/CardDeck.h"
 #include "platform/base/CRuntime.h"
 #include "platform/base/Resources.h"
@@ -132,7 +136,7 @@ long Differing(const Surface& screen, const CRect& canvas, const std::vector<CRe
 
 // Nearest first, so that a match close to the expected position cuts the rest of the search short.
 Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<CRect>& masks,
-                 const Surface& spread, CPoint expected, int scale) {
+                 const Surface& spread, CPoint expected, int scale, bool exact) {
   std::vector<CPoint> offsets;
   for (int dy = -kSearch; dy <= kSearch; ++dy)
     for (int dx = -kSearch; dx <= kSearch; ++dx)
@@ -140,7 +144,9 @@ Match BestScroll(const Surface& screen, const CRect& canvas, const std::vector<C
   std::ranges::stable_sort(offsets, {}, [](CPoint d) { return std::abs(d.x) + std::abs(d.y); });
   Match best{-1, expected};
   for (const CPoint d : offsets) {
-    const long limit = best.differing < 0 ? std::numeric_limits<long>::max() : best.differing;
+    const long limit = exact                ? 1
+                       : best.differing < 0 ? std::numeric_limits<long>::max()
+                                            : best.differing;
     const long n = Differing(screen, canvas, masks, spread, expected + d, scale, limit);
     if (best.differing < 0 || n < best.differing) best = {n, expected + d};
     if (best.differing == 0) break;
@@ -157,9 +163,14 @@ int main(int argc, char** argv) {
     argv += 2;
     argc -= 2;
   }
+  const bool exact = argc > 1 && std::string(argv[1]) == "--exact";
+  if (exact) {
+    ++argv;
+    --argc;
+  }
   if (argc < 8 || scale < 1 || density < 1) {
-    std::cerr << "usage: spread_match [--scale N | --density N] SCREEN.ppm CANVAS STAGE SUIT COURT "
-                 "X Y [T0 T1] [MASK...]\n";
+    std::cerr << "usage: spread_match [--scale N | --density N] [--exact] SCREEN.ppm CANVAS STAGE "
+                 "SUIT COURT X Y [T0 T1] [MASK...]\n";
     return 2;
   }
   const std::optional<Surface> screen = ReadPpm(argv[1]);
@@ -190,12 +201,16 @@ int main(int argc, char** argv) {
   std::time_t bestTime = from;
   for (std::time_t t = from; t <= to; ++t) {
     const Surface spread = PaintSpread(SetStage(stage, suit, court, t));
-    const Match m = BestScroll(*screen, *canvas, masks, spread, expected, scale);
+    const Match m = BestScroll(*screen, *canvas, masks, spread, expected, scale, exact);
     if (best.differing < 0 || m.differing < best.differing) {
       best = m;
       bestTime = t;
     }
     if (best.differing == 0) break;
+  }
+  if (exact && best.differing != 0) {
+    std::cout << "no match near scroll (" << expected.x << ", " << expected.y << ")\n";
+    return 1;
   }
   std::cout << (best.differing == 0 ? "match" : "no match") << ": " << best.differing
             << " pixels differ at scroll (" << best.scroll.x << ", " << best.scroll.y << ")";
