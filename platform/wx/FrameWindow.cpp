@@ -71,9 +71,20 @@ FrameWindow::FrameWindow(HWND hwnd, const wxString& title, const wxPoint& pos, c
   Bind(wxEVT_MENU_HIGHLIGHT,
        [this](wxMenuEvent& e) { Pump(WM_SETMESSAGESTRING, CommandOf(e.GetMenuId())); });
   Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent&) { Pump(WM_SETMESSAGESTRING, 0); });
+  // When the window that has the keyboard goes (the last spread window closed, the tool bar
+  // floated off), GTK leaves the frame with no window to hand its keys to, and those typed before
+  // the keyboard is given back would be lost. The frame's own area takes it at once, as on the
+  // Parts' platform the active window hears the keys while no window has the focus.
+  g_signal_connect_after(GetHandle(), "set-focus",
+                         G_CALLBACK(+[](GtkWindow*, GtkWidget* focus, gpointer frame) {
+                           if (!focus) static_cast<FrameWindow*>(frame)->HoldKeyboard();
+                         }),
+                         this);
 }
 
 FrameWindow::~FrameWindow() {
+  // The windows going with the frame leave it without a focused window: nothing to hold it now.
+  g_signal_handlers_disconnect_by_data(GetHandle(), this);
   // Spread windows still here (the loop ended before they went) go first: wxAUI's children reach
   // back to their frame as they go.
   wxAuiNotebook* tabs = GetClientWindow();
@@ -126,6 +137,9 @@ void FrameWindow::SetMenu(const Menu* menu) {
   if (old) CloseOpenMenu(*old);
   SetMenuBar(menu ? BuildMenuBar(*menu, ids_, checkable_) : nullptr);
   menu_ = menu ? std::optional<Menu>(*menu) : std::nullopt;
+  // GTK learns the new titles' Alt keys only once idle: until then an Alt key typed ahead (on a
+  // busy machine, the one right after the key that changed the menu) looks for the old bar's.
+  g_signal_emit_by_name(GetHandle(), "keys-changed");
   // The old bar may be the one whose command is being handled right now.
   if (old) CallAfter([old] { delete old; });
 }
@@ -253,6 +267,10 @@ void FrameWindow::GiveKeyboardBack() {
         child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
     if (target && FindFocus() != target) target->SetFocus();
   });
+}
+
+void FrameWindow::HoldKeyboard() {
+  if (IsShown() && !inputBlocked_ && keyboardHolder_) keyboardHolder_->SetFocus();
 }
 
 } // namespace platform::wx

@@ -59,6 +59,8 @@ private:
   void OnMenuOpen(wxMenuEvent& event);
   // The status bar's panes as wide as they were asked, none of them narrower than nothing.
   void FitStatusPanes();
+  // The frame's own area takes the keyboard that no window of the frame has any more.
+  void HoldKeyboard();
 
   HWND hwnd_;
   std::optional<Menu> menu_;    // what the menu bar shows, to skip rebuilding an equal one
