@@ -11,6 +11,7 @@
 #include "platform/wx/Text.h"
 
 #include <wx/app.h>
+#include <wx/aui/floatpane.h>
 #include <wx/weakref.h>
 
 namespace platform::wx {
@@ -50,7 +51,8 @@ std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOf(wxWindow* window) con
   for (; window; window = window->GetParent()) {
     const auto it = handles_.find(window);
     if (it != handles_.end()) return std::pair{it->second, window};
-    if (window->IsTopLevel()) break;
+    // A bar floating in a window of its own is still a part of its frame.
+    if (window->IsTopLevel() && !dynamic_cast<wxAuiFloatingFrame*>(window)) break;
   }
   return std::nullopt;
 }

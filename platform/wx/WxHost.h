@@ -27,7 +27,8 @@ public:
   WxHost& operator=(const WxHost&) = delete;
 
   // The framework window a native one belongs to: itself or its nearest ancestor with a handle,
-  // never across a top-level window that isn't the framework's (a system dialog).
+  // never across a top-level window that isn't the framework's (a system dialog) but for the
+  // one a floating tool bar is in, whose keys are its frame's.
   std::optional<std::pair<HWND, wxWindow*>> TargetOf(wxWindow* window) const;
   // The framework window whose outermost native widget this is, if any.
   std::optional<std::pair<HWND, wxWindow*>> TargetOfWidget(const GtkWidget* widget) const;
