@@ -108,13 +108,24 @@ inline unsigned ModeOf(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// GCC tells of the address sanitizer with __SANITIZE_ADDRESS__, clang (before 16) only through
+// __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_HOSTILE_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_HOSTILE_UNDER_ASAN 1
+#endif
+#endif
+
 // Runs `work` in a child process; its exit code, or none when it had to be killed after
 // `limit` (it waited on something that never came, or never stopped reading).
 inline std::optional<int> InChild(const std::function<int()>& work,
                                   std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const pid_t child = ::fork();
   if (child == 0) {
-#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's shadow memory alone is beyond any such limit
+    // None under the address sanitizer: its shadow memory alone is beyond any such limit.
+#if !defined(QUORVEL_HOSTILE_UNDER_ASAN)
     const rlimit memory{1u << 30, 1u << 30}; // a read that never ends must not eat the machine
     ::setrlimit(RLIMIT_AS, &memory);
 #endif
