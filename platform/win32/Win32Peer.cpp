@@ -55,8 +55,7 @@ CSize Win32Peer::ClientSize() const {
 }
 
 CSize Win32Peer::ScrollBarSize() const {
-  const DpiScale scale = ScaleNow();
-  return Logical(ui_.ScrollBarExtent(scale.Dpi()), scale);
+  return Logical(ui_.ScrollBarExtent(id_), ScaleNow());
 }
 
 double Win32Peer::Scale() const {

@@ -143,7 +143,8 @@ public:
   void Move(WindowId id, const Box& rect);
   Box WindowBox(WindowId id) const;
   Extent ClientExtent(WindowId id) const;
-  Extent ScrollBarExtent(int dpi) const;
+  // The room the window's scroll bars take, in physical pixels, as the system draws them for it.
+  Extent ScrollBarExtent(WindowId id) const;
   // The DPI of the screen the window shows on (0: the system's).
   int Dpi(WindowId id) const;
   void SetText(WindowId id, std::string_view text);

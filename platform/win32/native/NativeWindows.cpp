@@ -298,9 +298,12 @@ Extent NativeUi::ClientExtent(WindowId id) const {
   return {r.right, r.bottom};
 }
 
-Extent NativeUi::ScrollBarExtent(int dpi) const {
-  return {GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi)),
-          GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(dpi))};
+Extent NativeUi::ScrollBarExtent(WindowId id) const {
+  // The system's DPI of the window, which it draws the bars at, whatever it has told us since.
+  const HWND hwnd = impl_->Handle(id);
+  const UINT told = hwnd ? GetDpiForWindow(hwnd) : 0;
+  const UINT dpi = told > 0 ? told : static_cast<UINT>(SystemDpi());
+  return {GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), GetSystemMetricsForDpi(SM_CYHSCROLL, dpi)};
 }
 
 int NativeUi::Dpi(WindowId id) const {
