@@ -18,13 +18,19 @@ read -r fx fy < <(xwininfo -id "$frame" |
 drag $((fx + 3)) $((fy + 38)) 600 600
 wait_for "the tool bar floating where it was dropped" bar_floats
 read -r x y w h <<<"$BAR_BOX"
-# The floating bar's window, the one under its About button, made the active one as the window
-# manager does at a click on it.
-xdotool mousemove $((x + w / 2)) $((y + h / 2))
-bar=$(xdotool getmouselocation --shell | awk -F= '/WINDOW/ {print $2}')
-xdotool mousemove 1000 900
-[ -n "$bar" ] && [ "$bar" != "$frame" ] || fail "no window of its own for the floating bar"
-xdotool windowactivate --sync "$bar" 2>/dev/null
+# The floating bar's window (the program's top-level window around its About button) made the
+# active one, as the window manager does at a click on it.
+bar=
+for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID"); do
+  [ "$id" != "$frame" ] || continue
+  xwininfo -id "$id" | awk -v px=$((x + w / 2)) -v py=$((y + h / 2)) '
+    /Absolute upper-left X/ {left = $4} /Absolute upper-left Y/ {top = $4}
+    /Width/ {width = $2} /Height/ {height = $2}
+    END {exit !(px >= left && px < left + width && py >= top && py < top + height)}' &&
+    bar=$id && break
+done
+[ -n "$bar" ] || fail "no window of its own for the floating bar"
+xdotool windowactivate --sync "$bar"
 key ctrl+n
 wait_window "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended"
