@@ -20,17 +20,21 @@ wait_for "the tool bar floating where it was dropped" bar_floats
 read -r x y w h <<<"$BAR_BOX"
 # The floating bar's window (the program's top-level window around its About button) made the
 # active one, as the window manager does at a click on it.
-bar=
-for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID"); do
-  [ "$id" != "$frame" ] || continue
-  xwininfo -id "$id" | awk -v px=$((x + w / 2)) -v py=$((y + h / 2)) '
-    /Absolute upper-left X/ {left = $4} /Absolute upper-left Y/ {top = $4}
-    /Width/ {width = $2} /Height/ {height = $2}
-    END {exit !(px >= left && px < left + width && py >= top && py < top + height)}' &&
-    bar=$id && break
-done
-[ -n "$bar" ] || fail "no window of its own for the floating bar"
-xdotool windowactivate --sync "$bar"
+# A window that goes while xdotool walks the tree makes it fail: it is looked for again.
+bar_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID"); do
+    [ "$id" != "$frame" ] || continue
+    xwininfo -id "$id" | awk -v px=$((x + w / 2)) -v py=$((y + h / 2)) '
+      /Absolute upper-left X/ {left = $4} /Absolute upper-left Y/ {top = $4}
+      /Width/ {width = $2} /Height/ {height = $2}
+      END {exit !(px >= left && px < left + width && py >= top && py < top + height)}' &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+wait_for "the floating bar's own window" bar_window
+xdotool windowactivate --sync "$(bar_window)"
 key ctrl+n
 wait_window "Quorvel - \[Quorve2\]"
 program_running || fail "the program ended"
