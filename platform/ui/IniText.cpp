@@ -139,15 +139,21 @@ std::optional<IniSections> ParseIni(std::string_view text) {
 
 std::string FormatIni(const IniSections& sections) {
   std::string text;
-  for (const auto& section : sections) {
-    if (section.entries.empty()) continue;
+  const auto write = [&text](const IniSection& section) {
+    if (section.entries.empty()) return;
     if (!section.name.empty()) {
       if (!text.empty()) text += '\n';
       text += "[" + section.name + "]\n";
     }
     for (const auto& [key, value] : section.entries)
       text += Escape(key, true) + "=" + Escape(value) + "\n";
-  }
+  };
+  // The nameless section has no header to stand under, so it goes first wherever "[]" put it:
+  // after another section its entries would read as that section's.
+  for (const auto& section : sections)
+    if (section.name.empty()) write(section);
+  for (const auto& section : sections)
+    if (!section.name.empty()) write(section);
   return text;
 }
 

@@ -140,6 +140,25 @@ TEST_F(IniProfile, OddNamesReadFromAFileSurviveTheNextWrite) {
   EXPECT_EQ(again.GetString("Recent File List", "File1"), "/a");
 }
 
+TEST_F(IniProfile, EntriesUnderAnEmptySectionNameStayApartAfterTheNextWrite) {
+  // "[]" goes back to the entries before any section; written after another section they
+  // would become that section's and overwrite its values.
+  for (const char* header : {"[]", "[ ]"}) {
+    const std::string path = PathIn("nameless.ini");
+    Write(path, std::string("[Recent File List]\n") + header + "\nFile1=/x\n");
+    {
+      IniFileProfile store(path);
+      ASSERT_TRUE(store.Readable()) << header;
+      store.WriteString("Recent File List", "File1", "/a");
+      ASSERT_TRUE(store.Flush());
+    }
+    IniFileProfile again(path);
+    ASSERT_TRUE(again.Readable()) << Contents(path);
+    EXPECT_EQ(again.GetString("Recent File List", "File1"), "/a") << Contents(path);
+    EXPECT_EQ(again.GetString("", "File1"), "/x") << Contents(path);
+  }
+}
+
 struct Broken {
   const char* name;
   std::function<void(const std::string& path)> make;
