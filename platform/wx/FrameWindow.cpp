@@ -240,6 +240,14 @@ void FrameWindow::ShowPaneText(int pane, std::string_view text) {
   if (bar->GetStatusText(pane) != wanted) bar->SetStatusText(wanted, pane);
 }
 
+bool FrameWindow::FloatsBarIn(const wxWindow& window) {
+  const wxAuiPaneInfoArray& panes = docking_.GetAllPanes();
+  for (size_t i = 0; i < panes.GetCount(); ++i) {
+    if (panes[i].frame == &window) return true;
+  }
+  return false;
+}
+
 void FrameWindow::ShowBar(bool toolBar, bool show) {
   if (toolBar) {
     if (!toolBar_) return;

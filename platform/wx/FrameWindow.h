@@ -42,6 +42,8 @@ public:
   void RealiseDialogBar(const DialogBarLayout& bar);
   void ShowDialogBar(UINT barId, bool show);
   std::string DialogBarText(int controlId) const;
+  // Whether `window` is one that wxAUI made to float a bar of this frame in.
+  bool FloatsBarIn(const wxWindow& window);
   // Gives the keyboard to the active spread window, or to the frame's own area (the spread
   // windows' client area, which no bar hides) when none is open, unless a dialog has it or the
   // frame is disabled. Later, not now: the window that holds it may be on its way out.

@@ -11,7 +11,6 @@
 #include "platform/wx/Text.h"
 
 #include <wx/app.h>
-#include <wx/aui/floatpane.h>
 #include <wx/weakref.h>
 
 namespace platform::wx {
@@ -51,10 +50,17 @@ std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOf(wxWindow* window) con
   for (; window; window = window->GetParent()) {
     const auto it = handles_.find(window);
     if (it != handles_.end()) return std::pair{it->second, window};
-    // A bar floating in a window of its own is still a part of its frame.
-    if (window->IsTopLevel() && !dynamic_cast<wxAuiFloatingFrame*>(window)) break;
+    // A bar floating in a window of its own is still a part of its frame, which knows it.
+    if (window->IsTopLevel() && !FloatsFrameBar(*window)) break;
   }
   return std::nullopt;
+}
+
+bool WxHost::FloatsFrameBar(const wxWindow& window) const {
+  const auto parent = handles_.find(window.GetParent());
+  const WxPeer* peer = parent == handles_.end() ? nullptr : Find(parent->second);
+  FrameWindow* frame = peer ? peer->Frame() : nullptr;
+  return frame && frame->FloatsBarIn(window);
 }
 
 std::optional<std::pair<HWND, wxWindow*>> WxHost::TargetOfWidget(const GtkWidget* widget) const {

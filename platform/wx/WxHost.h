@@ -67,6 +67,8 @@ private:
   WxPeer* Find(HWND hwnd) const;
   wxWindow* Window(HWND hwnd) const;
   wxWindow* Owner(HWND hwnd) const; // a top-level window to own a dialog, or none
+  // A window wxAUI made to float one of a main frame's bars in.
+  bool FloatsFrameBar(const wxWindow& window) const;
   std::unique_ptr<WxPeer> MakePeer(HWND hwnd, const WindowSpec& request);
   // WM_SIZE from the toolkit's size events (the frame and document windows tell their own).
   void ReportSizes(wxWindow& window, HWND hwnd);
