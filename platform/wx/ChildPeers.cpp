@@ -85,24 +85,28 @@ void CanvasPeer::Destroy() {
 }
 
 void ControlPeer::SetText(std::string_view text) {
-  DialogWindow::SetText(window_, text);
+  if (made_.label) {
+    DialogWindow::SetText(*made_.label, text);
+  } else {
+    window_.SetLabel(ToWx(text));
+  }
 }
 
 void ControlPeer::SetCheck(bool checked) {
-  DialogWindow::SetCheck(window_, checked);
+  if (made_.radio) DialogWindow::SetCheck(*made_.radio, checked);
 }
 
 void ControlPeer::SetProgress(int lower, int upper, int pos) {
-  if (!gauge_) return;
+  if (!made_.gauge) return;
   const int range = std::max(upper - lower, 1);
-  gauge_->SetRange(range);
-  gauge_->SetValue(std::clamp(pos - lower, 0, range));
+  made_.gauge->SetRange(range);
+  made_.gauge->SetValue(std::clamp(pos - lower, 0, range));
 }
 
 void ControlPeer::SetPicture(const Surface& picture) {
-  if (!picture_) return;
-  picture_->SetBitmap(BitmapFromSurface(picture));
-  picture_->SetSize(picture.logicalWidth(), picture.logicalHeight());
+  if (!made_.picture) return;
+  made_.picture->SetBitmap(BitmapFromSurface(picture));
+  made_.picture->SetSize(picture.logicalWidth(), picture.logicalHeight());
 }
 
 } // namespace platform::wx

@@ -2,10 +2,8 @@
 // drawing canvas of a view, and a dialog's control.
 #pragma once
 
+#include "platform/wx/DialogWindow.h"
 #include "platform/wx/WxPeer.h"
-
-class wxGauge;
-class wxStaticBitmap;
 
 namespace platform::wx {
 
@@ -45,11 +43,12 @@ private:
   CanvasWindow& canvas_;
 };
 
-// A control of a dialog; a progress bar and a picture have their own part.
+// A control of a dialog; a radio button, a static text, a progress bar and a picture have their
+// own part.
 class ControlPeer final : public WxPeer {
 public:
-  ControlPeer(HWND hwnd, wxWindow& window, wxGauge* gauge, wxStaticBitmap* picture)
-      : WxPeer(hwnd, window), gauge_(gauge), picture_(picture) {}
+  ControlPeer(HWND hwnd, const DialogWindow::MadeControl& made)
+      : WxPeer(hwnd, *made.window), made_(made) {}
 
   void SetText(std::string_view text) override;
   void SetCheck(bool checked) override;
@@ -57,8 +56,7 @@ public:
   void SetPicture(const Surface& picture) override;
 
 private:
-  wxGauge* gauge_;
-  wxStaticBitmap* picture_;
+  DialogWindow::MadeControl made_;
 };
 
 } // namespace platform::wx

@@ -137,7 +137,7 @@ DialogWindow::MadeControl DialogWindow::AddControl(HWND hwnd, const DialogContro
       group->ShowChecked();
       NotifyClicked(hwnd_, hwnd, id);
     });
-    made.window = button;
+    made.window = made.radio = button;
   } else if (control.controlClass == ControlClass::Button) {
     auto* button = new SteadyLook<wxButton>(this, wxID_ANY, text, pos, size);
     if ((control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON) button->SetDefault();
@@ -162,20 +162,19 @@ DialogWindow::MadeControl DialogWindow::AddControl(HWND hwnd, const DialogContro
     label->SetClientObject(traits);
     ShowTextReadable(*label);
     SetText(*label, control.text);
-    made.window = label;
+    made.window = made.label = label;
   }
   lastWasRadio_ = radio;
   return made;
 }
 
-void DialogWindow::SetCheck(wxWindow& control, bool checked) {
-  auto* radio = dynamic_cast<wxRadioButton*>(&control);
-  const ControlTraits* traits = radio ? TraitsOf(*radio) : nullptr;
+void DialogWindow::SetCheck(wxRadioButton& radio, bool checked) {
+  const ControlTraits* traits = TraitsOf(radio);
   if (!traits || !traits->group) return;
   RadioGroup& group = *traits->group;
   if (checked) {
-    group.checked = radio;
-  } else if (group.checked == radio) {
+    group.checked = &radio;
+  } else if (group.checked == &radio) {
     group.checked = nullptr;
   }
   group.ShowChecked();
@@ -201,27 +200,22 @@ void DialogWindow::UseBackground(Rgb background) {
 
 void DialogWindow::ShowTextReadable(wxWindow& control) const {
   if (!background_) return;
-  if (!dynamic_cast<wxStaticText*>(&control) && !dynamic_cast<wxRadioButton*>(&control)) return;
   const ControlTraits* traits = TraitsOf(control);
-  if (!traits) return; // the hidden radio button
+  if (!traits) return; // neither a static nor a radio button, or the hidden radio button
   const Rgb text = ReadableTextOn(*background_, traits->themedText);
   if (text != traits->themedText) control.SetForegroundColour(wxColour(text.r, text.g, text.b));
 }
 
-void DialogWindow::SetText(wxWindow& control, std::string_view text) {
-  if (auto* label = dynamic_cast<wxStaticText*>(&control)) {
-    // Unwrap first: wx skips wrapping again at an unchanged width.
-    label->Wrap(-1);
-    const ControlTraits* traits = TraitsOf(*label);
-    if (traits && traits->noPrefix) {
-      label->SetLabelText(ToWx(text));
-    } else {
-      label->SetLabel(ToWx(text));
-    }
-    label->Wrap(label->GetSize().x);
-    return;
+void DialogWindow::SetText(wxStaticText& label, std::string_view text) {
+  // Unwrap first: wx skips wrapping again at an unchanged width.
+  label.Wrap(-1);
+  const ControlTraits* traits = TraitsOf(label);
+  if (traits && traits->noPrefix) {
+    label.SetLabelText(ToWx(text));
+  } else {
+    label.SetLabel(ToWx(text));
   }
-  control.SetLabel(ToWx(text));
+  label.Wrap(label.GetSize().x);
 }
 
 } // namespace platform::wx

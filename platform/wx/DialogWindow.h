@@ -16,6 +16,7 @@
 class wxGauge;
 class wxRadioButton;
 class wxStaticBitmap;
+class wxStaticText;
 struct Surface;
 
 namespace platform::wx {
@@ -30,15 +31,18 @@ public:
                std::optional<Rgb> background);
 
   // A control of the template, made as its entry says; clicks come back as BN_CLICKED.
+  // Its window, and the part its kind has that its peer tells.
   struct MadeControl {
     wxWindow* window = nullptr;
+    wxRadioButton* radio = nullptr;    // a radio button's
+    wxStaticText* label = nullptr;     // a static text's
     wxGauge* gauge = nullptr;          // a progress bar's
     wxStaticBitmap* picture = nullptr; // a picture's
   };
   MadeControl AddControl(HWND hwnd, const DialogControl& control);
-  // Radio buttons: unchecking checks the group's hidden button, as GTK always checks one.
-  static void SetCheck(wxWindow& control, bool checked);
-  static void SetText(wxWindow& control, std::string_view text);
+  // Unchecking checks the group's hidden button, as GTK always checks one.
+  static void SetCheck(wxRadioButton& radio, bool checked);
+  static void SetText(wxStaticText& label, std::string_view text);
   // The framework erases a dialog's surface to its own background colour (button-face grey), on
   // which its pictures are drawn; the dialog shows that colour instead of the theme's.
   void ShowBackground(const Surface& surface);
@@ -50,7 +54,8 @@ private:
   wxPoint Pixels(wxPoint units) const;
   wxSize Pixels(wxSize units) const;
   void UseBackground(Rgb background);
-  // Statics and radio buttons show their text on the background; a button keeps its own face.
+  // Statics and radio buttons (the controls with traits) show their text on the background; a
+  // button keeps its own face.
   void ShowTextReadable(wxWindow& control) const;
 
   HWND hwnd_;

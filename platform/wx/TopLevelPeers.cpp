@@ -208,8 +208,7 @@ void DialogPeer::Present(const Surface& surface) {
 }
 
 std::unique_ptr<WxPeer> DialogPeer::MakeControl(HWND hwnd, const DialogControl& control) {
-  const DialogWindow::MadeControl made = dialog_.AddControl(hwnd, control);
-  return std::make_unique<ControlPeer>(hwnd, *made.window, made.gauge, made.picture);
+  return std::make_unique<ControlPeer>(hwnd, dialog_.AddControl(hwnd, control));
 }
 
 void DialogPeer::Destroy() {
