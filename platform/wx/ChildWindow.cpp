@@ -2,16 +2,18 @@
 #include "platform/wx/ChildWindow.h"
 
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/FrameWindow.h"
 
 #include <wx/iconbndl.h>
 
 namespace platform::wx {
 
-ChildWindow::ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
+ChildWindow::ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
                          std::function<void(HWND)> activated)
     : hwnd_(hwnd), activated_(std::move(activated)) {
   // Made in two steps, so that wx's calls during its making reach this class's overrides.
   Create(parent, wxID_ANY, title);
+  parent->Adopt(*this);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
     if (activated_) AfxPumpMessage(MSG{hwnd_, WM_CLOSE, 0, 0});

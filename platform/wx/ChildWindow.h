@@ -14,9 +14,12 @@
 
 namespace platform::wx {
 
+class FrameWindow;
+
 class ChildWindow : public SteadyLook<wxAuiMDIChildFrame> {
 public:
-  ChildWindow(wxAuiMDIParentFrame* parent, HWND hwnd, const wxString& title,
+  // The frame adopts it.
+  ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
               std::function<void(HWND)> activated);
 
   // The tab shows the small picture of the icon.

@@ -2,7 +2,6 @@
 #include "platform/wx/FrameWindow.h"
 
 #include "platform/ui/Dispatch.h"
-#include "platform/wx/ChildWindow.h"
 #include "platform/wx/DockedToolBar.h"
 #include "platform/wx/MeasuredTabArt.h"
 #include "platform/wx/MenuBarBuilder.h"
@@ -87,10 +86,10 @@ FrameWindow::~FrameWindow() {
   g_signal_handlers_disconnect_by_data(GetHandle(), this);
   // Spread windows still here (the loop ended before they went) go first: wxAUI's children reach
   // back to their frame as they go.
-  wxAuiNotebook* tabs = GetClientWindow();
-  for (size_t page = 0; page < tabs->GetPageCount(); ++page) {
-    if (auto* child = dynamic_cast<ChildWindow*>(tabs->GetPage(page))) child->Detach();
+  for (ChildWindow* child : children_) {
+    if (child) child->Detach();
   }
+  wxAuiNotebook* tabs = GetClientWindow();
   while (tabs->GetPageCount() > 0) {
     wxWindow* page = tabs->GetPage(0);
     tabs->RemovePage(0);
@@ -238,6 +237,11 @@ void FrameWindow::ShowPaneText(int pane, std::string_view text) {
   if (!bar || pane < 0 || pane >= bar->GetFieldsCount()) return;
   const wxString wanted = ToWx(text);
   if (bar->GetStatusText(pane) != wanted) bar->SetStatusText(wanted, pane);
+}
+
+void FrameWindow::Adopt(ChildWindow& child) {
+  std::erase_if(children_, [](const wxWeakRef<ChildWindow>& gone) { return !gone; });
+  children_.emplace_back(&child);
 }
 
 bool FrameWindow::FloatsBarIn(const wxWindow& window) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Host.h"
+#include "platform/wx/ChildWindow.h"
 #include "platform/wx/CommandIds.h"
 #include "platform/wx/EdgeDocking.h"
 #include "platform/wx/SteadyLook.h"
@@ -17,6 +18,7 @@
 #include <wx/defs.h>
 
 #include <wx/aui/tabmdi.h>
+#include <wx/weakref.h>
 
 namespace platform::wx {
 
@@ -42,6 +44,8 @@ public:
   void RealiseDialogBar(const DialogBarLayout& bar);
   void ShowDialogBar(UINT barId, bool show);
   std::string DialogBarText(int controlId) const;
+  // A spread window made in this frame, to be told when the frame goes.
+  void Adopt(ChildWindow& child);
   // Whether `window` is one that wxAUI made to float a bar of this frame in.
   bool FloatsBarIn(const wxWindow& window);
   // Gives the keyboard to the active spread window, or to the frame's own area (the spread
@@ -70,8 +74,9 @@ private:
   std::vector<int> paneWidths_; // the status bar's, as asked: -1 for the one that takes the rest
   CommandIds ids_;
   EdgeDocking docking_;
-  DockedToolBar* toolBar_ = nullptr;   // a child window: wx deletes it with the frame
-  wxWindow* keyboardHolder_ = nullptr; // likewise
+  DockedToolBar* toolBar_ = nullptr;             // a child window: wx deletes it with the frame
+  wxWindow* keyboardHolder_ = nullptr;           // likewise
+  std::vector<wxWeakRef<ChildWindow>> children_; // each null once wx has deleted it
   // Tells the framework of a bar the user closed or moved.
   void ReportDialogBar(UINT barId);
   // Makes the panels of the bars not built yet (every one, or none, is).
