@@ -1,134 +1,104 @@
 // The spread windows' tab art keeps the sizes wxAUI measured: whatever wx changes in how a tab is
 // measured or what it depends on, a kept size must still be the one wxAUI's own art measures now.
 // Needs a display (the tabs measure with the window's fonts and scale).
-#include "platform/wx/MeasuredTabArt.h"
+#include "platform/wx/TabArtSideBySide.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
-#include <wx/aui/auibook.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-
 namespace platform::wx {
+
+void PrintTo(const TabMeasure& measure, std::ostream* os) {
+  *os << measure.width << "x" << measure.height << ", extent " << measure.xExtent;
+}
+
 namespace {
-
-// wx with its GUI up for the test's whole run; a hidden frame to measure for.
-class WxSession {
-public:
-  WxSession() {
-    wxApp::SetInstance(new wxApp);
-    static char name[] = "wx_tab_art_test";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    started_ = wxEntryStart(argc, argv);
-    if (started_) frame_ = new wxFrame(nullptr, wxID_ANY, "tabs");
-  }
-  ~WxSession() {
-    if (!started_) return;
-    frame_->Destroy();
-    wxEntryCleanup();
-  }
-  WxSession(const WxSession&) = delete;
-  WxSession& operator=(const WxSession&) = delete;
-
-  bool started() const { return started_; }
-  wxWindow* window() const { return frame_; }
-
-private:
-  bool started_ = false;
-  wxFrame* frame_ = nullptr;
-};
 
 // What a tab strip asks of its art between measures: fonts, flags, its size and tab count.
 struct Change {
   std::string what;
-  std::function<void(wxAuiTabArt&, wxWindow*)> apply;
+  TabArtChange change;
 };
 
+TabArtChange MeasuringFont(TabFont font) {
+  TabArtChange change;
+  change.measuringFont = font;
+  return change;
+}
+
+TabArtChange TabFonts(TabFont normal, TabFont selected) {
+  TabArtChange change;
+  change.normalFont = normal;
+  change.selectedFont = selected;
+  return change;
+}
+
+TabArtChange Flags(bool closeOnAllTabs, bool fixedWidth) {
+  TabArtChange change;
+  change.flags = TabArtChange::Flags{closeOnAllTabs, fixedWidth};
+  return change;
+}
+
+TabArtChange Sizing(int width, int height, int tabCount) {
+  TabArtChange change;
+  change.sizing = TabArtChange::Strip{width, height, tabCount};
+  return change;
+}
+
 std::vector<Change> Changes() {
-  const wxFont larger = wxFont(wxFontInfo(15).Bold());
-  const wxFont smaller = wxFont(wxFontInfo(8).Italic());
-  const unsigned fixed = wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_TAB_FIXED_WIDTH;
+  const TabFont larger{15, true, false};
+  const TabFont smaller{8, false, true};
   return {
-      {"as made", [](wxAuiTabArt&, wxWindow*) {}},
-      {"a larger measuring font",
-       [=](wxAuiTabArt& art, wxWindow*) { art.SetMeasuringFont(larger); }},
-      {"other normal and selected fonts",
-       [=](wxAuiTabArt& art, wxWindow*) {
-         art.SetNormalFont(smaller);
-         art.SetSelectedFont(larger);
-       }},
-      {"a smaller measuring font",
-       [=](wxAuiTabArt& art, wxWindow*) { art.SetMeasuringFont(smaller); }},
-      {"close buttons on every tab",
-       [](wxAuiTabArt& art, wxWindow*) {
-         art.SetFlags(wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_CLOSE_ON_ALL_TABS);
-       }},
-      {"fixed widths", [=](wxAuiTabArt& art, wxWindow*) { art.SetFlags(fixed); }},
-      {"fixed widths in a wide strip",
-       [](wxAuiTabArt& art, wxWindow* wnd) { art.SetSizingInfo(wxSize(900, 30), 3, wnd); }},
-      {"fixed widths with more tabs",
-       [](wxAuiTabArt& art, wxWindow* wnd) { art.SetSizingInfo(wxSize(900, 30), 9, wnd); }},
-      {"the default flags again",
-       [](wxAuiTabArt& art, wxWindow*) { art.SetFlags(wxAUI_NB_DEFAULT_STYLE); }},
+      {"as made", {}},
+      {"a larger measuring font", MeasuringFont(larger)},
+      {"other normal and selected fonts", TabFonts(smaller, larger)},
+      {"a smaller measuring font", MeasuringFont(smaller)},
+      {"close buttons on every tab", Flags(true, false)},
+      {"fixed widths", Flags(false, true)},
+      {"fixed widths in a wide strip", Sizing(900, 30, 3)},
+      {"fixed widths with more tabs", Sizing(900, 30, 9)},
+      {"the default flags again", Flags(false, false)},
   };
 }
 
 TEST(MeasuredTabArt, EveryKeptSizeIsWhatWxAuisOwnArtMeasuresAfterEachChange) {
-  const WxSession session;
-  ASSERT_TRUE(session.started()) << "wx needs a display";
-  wxWindow* wnd = session.window();
-  wxBitmap target(8, 8);
-  wxMemoryDC dc(target);
+  TabArtSideBySide arts;
+  ASSERT_TRUE(arts.Started()) << "wx needs a display";
 
-  const std::vector<wxString> captions = {"Quorve1", "Quorve12 - the longer caption", "",
-                                          wxString::FromUTF8("C\u0153ur \u00e9p\u00e9e")};
-  const std::vector<wxBitmapBundle> pictures = {wxBitmapBundle(), wxBitmapBundle(wxBitmap(16, 16)),
-                                                wxBitmapBundle(wxBitmap(24, 20))};
-  const std::vector<int> closeStates = {wxAUI_BUTTON_STATE_HIDDEN, wxAUI_BUTTON_STATE_NORMAL,
-                                        wxAUI_BUTTON_STATE_HOVER, wxAUI_BUTTON_STATE_PRESSED};
+  const std::vector<std::string> captions = {"Quorve1", "Quorve12 - the longer caption", "",
+                                             "C\u0153ur \u00e9p\u00e9e"};
+  struct Picture {
+    int width, height;
+  };
+  const std::vector<Picture> pictures = {{0, 0}, {16, 16}, {24, 20}};
+  const std::vector<CloseButton> closeStates = {CloseButton::Hidden, CloseButton::Normal,
+                                                CloseButton::Hover, CloseButton::Pressed};
 
-  MeasuredTabArt kept;
-  wxAuiGenericTabArt measured;
-  // The notebook gives each of its tab strips a clone: one made with the cache warm.
-  std::unique_ptr<wxAuiTabArt> clone;
   for (const Change& change : Changes()) {
     SCOPED_TRACE(change.what);
-    change.apply(kept, wnd);
-    change.apply(measured, wnd);
-    if (clone) change.apply(*clone, wnd);
-    for (const wxString& caption : captions)
-      for (const wxBitmapBundle& picture : pictures)
+    arts.Apply(change.change);
+    for (const std::string& caption : captions)
+      for (const Picture& picture : pictures)
         for (const bool active : {false, true})
-          for (const int close : closeStates) {
-            SCOPED_TRACE(testing::Message() << "\"" << caption.utf8_string() << "\" picture "
-                                            << picture.GetDefaultSize().x << " active " << active
-                                            << " close " << close);
-            int wantedExtent = -1;
-            const wxSize wanted =
-                measured.GetTabSize(dc, wnd, caption, picture, active, close, &wantedExtent);
+          for (const CloseButton close : closeStates) {
+            const TabQuery tab{caption, picture.width, picture.height, active, close};
+            SCOPED_TRACE(testing::Message()
+                         << "\"" << caption << "\" picture " << picture.width << " active "
+                         << active << " close " << static_cast<int>(close));
+            const TabMeasure wanted = arts.Measure(TabArt::WxAui, tab);
+            EXPECT_GT(wanted.width, 0);
             // The first answer may be a fresh measure; the second is the kept one.
-            for (int ask = 0; ask < 2; ++ask) {
-              int extent = -1;
-              EXPECT_EQ(kept.GetTabSize(dc, wnd, caption, picture, active, close, &extent), wanted);
-              EXPECT_EQ(extent, wantedExtent);
-            }
-            if (clone) {
-              int extent = -1;
-              EXPECT_EQ(clone->GetTabSize(dc, wnd, caption, picture, active, close, &extent),
-                        wanted);
-              EXPECT_EQ(extent, wantedExtent);
+            for (int ask = 0; ask < 2; ++ask)
+              EXPECT_EQ(arts.Measure(TabArt::Measured, tab), wanted);
+            // The notebook gives each of its tab strips a clone: one made with the cache warm.
+            if (arts.HasClone()) {
+              EXPECT_EQ(arts.Measure(TabArt::MeasuredClone, tab), wanted);
             }
           }
-    if (!clone) clone.reset(kept.Clone());
+    if (!arts.HasClone()) arts.CloneMeasured();
   }
 }
 
