@@ -41,12 +41,28 @@ std::string ProfilePath() {
 
 Win32Host::Win32Host() : profile_(ProfilePath()), ui_(*this) {}
 
-DpiScale Win32Host::ScaleOf(HWND hwnd) const {
-  return ScaleOfWindow(ui_, hwnd.id);
+Win32Host::~Win32Host() {
+  // Whatever the framework left open goes now, newest first.
+  while (!peers_.empty())
+    peers_.erase(std::prev(peers_.end()));
+}
+
+Win32Peer* Win32Host::PeerOf(HWND hwnd) const {
+  const auto it = peers_.find(hwnd.id);
+  return it == peers_.end() ? nullptr : it->second.get();
+}
+
+native::Window* Win32Host::NativeOf(HWND hwnd) const {
+  Win32Peer* peer = PeerOf(hwnd);
+  return peer ? &peer->Native() : nullptr;
+}
+
+DpiScale Win32Host::ScaleOf(const Win32Peer* peer) const {
+  return peer ? peer->ScaleNow() : DpiScale(ui_.ScreenDpi());
 }
 
 bool Win32Host::Deliver(const native::Message& m) {
-  const LPARAM lParam = DpiScale(ui_.Dpi(m.window)).LogicalParam(m.message, m.lParam);
+  const LPARAM lParam = DpiScale(m.dpi).LogicalParam(m.message, m.lParam);
   return AfxPumpMessage(MSG{HWND{m.window}, m.message, m.wParam, lParam});
 }
 
@@ -55,10 +71,10 @@ void Win32Host::Idle() {
 }
 
 void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) {
+  Win32Peer* parent = PeerOf(request.parent);
   native::WindowRequest made;
   made.kind = ToKind(request.kind);
-  made.parent = request.parent.id;
-  made.rect = Physical(request.rect, ScaleOf(request.parent));
+  made.rect = Physical(request.rect, ScaleOf(parent));
   made.style = request.style;
   made.title = request.title;
   if (request.kind == WindowKind::Dialog) {
@@ -70,32 +86,34 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& 
     if (dialog == templates_.end()) return;
     made.controlIndex = static_cast<int>(request.control - dialog->second->controls.data());
   }
-  // The peer first: the native window reports its size while it is being made.
-  auto& kept = peers_[hwnd.id];
-  kept = std::make_unique<Win32Peer>(ui_, hwnd);
-  peer = kept.get();
-  if (!ui_.Create(hwnd.id, made)) {
-    peer = nullptr;
-    peers_.erase(hwnd.id);
-    return;
-  }
-  if (request.kind == WindowKind::Dialog && request.dialog) templates_[hwnd.id] = request.dialog;
+  // The framework hears from the native window once it is made, through its peer.
+  std::unique_ptr<native::Window> window =
+      ui_.Create(hwnd.id, made, parent ? &parent->Native() : nullptr);
+  if (!window) return;
   if (request.kind == WindowKind::Dialog && !request.dialog && !request.rect.IsRectEmpty())
-    ui_.Move(hwnd.id, made.rect);
+    window->Move(made.rect);
+  auto& kept = peers_[hwnd.id];
+  if (native::Frame* frame = window->AsFrame()) {
+    kept = std::make_unique<Win32FramePeer>(std::move(window), *frame,
+                                            [this](HWND child) { return PeerOf(child); });
+  } else {
+    kept = std::make_unique<Win32Peer>(std::move(window));
+  }
+  peer = kept.get();
+  if (request.kind == WindowKind::Dialog && request.dialog) templates_[hwnd.id] = request.dialog;
 }
 
 void Win32Host::DestroyWindow(HWND hwnd) {
   templates_.erase(hwnd.id);
-  ui_.Destroy(hwnd.id);
-  peers_.erase(hwnd.id);
+  peers_.erase(hwnd.id); // its native window with it
 }
 
 void Win32Host::SetTimer(HWND hwnd, UINT_PTR id, UINT ms) {
-  ui_.SetTimer(hwnd.id, id, ms);
+  if (native::Window* window = NativeOf(hwnd)) ui_.SetTimer(*window, id, ms);
 }
 
 void Win32Host::KillTimer(HWND hwnd, UINT_PTR id) {
-  ui_.KillTimer(hwnd.id, id);
+  if (native::Window* window = NativeOf(hwnd)) ui_.KillTimer(*window, id);
 }
 
 void Win32Host::RunModalLoop(HWND dialog) {
@@ -115,16 +133,16 @@ void Win32Host::Quit() {
 }
 
 int Win32Host::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
-  return ui_.ShowMessageBox(owner.id, text, caption, type);
+  return ui_.ShowMessageBox(NativeOf(owner), text, caption, type);
 }
 
 std::optional<std::string> Win32Host::ChooseFile(HWND owner, const FileDialogSpec& request) {
-  return ui_.ChooseFile(owner.id,
+  return ui_.ChooseFile(NativeOf(owner),
                         {request.save, request.title, request.filter, request.initialName});
 }
 
 void Win32Host::PrintSetup(HWND owner) {
-  ui_.PrintSetup(owner.id);
+  ui_.PrintSetup(NativeOf(owner));
 }
 
 native::PrintRequest Win32Host::PagesOf(PrintJob& job) {
@@ -136,7 +154,7 @@ native::PrintRequest Win32Host::PagesOf(PrintJob& job) {
 }
 
 PrintOutcome Win32Host::Print(HWND owner, PrintJob& job, bool showDialog) {
-  switch (ui_.Print(owner.id, PagesOf(job), showDialog)) {
+  switch (ui_.Print(NativeOf(owner), PagesOf(job), showDialog)) {
   case native::PrintResult::Printed:
     return PrintOutcome::Printed;
   case native::PrintResult::Cancelled:
@@ -150,16 +168,16 @@ PrintOutcome Win32Host::Print(HWND owner, PrintJob& job, bool showDialog) {
 }
 
 void Win32Host::PrintPreview(HWND owner, PrintJob& job) {
-  ui_.PrintPreview(owner.id, PagesOf(job));
+  ui_.PrintPreview(NativeOf(owner), PagesOf(job));
 }
 
 // The screen's own places at the system's DPI, where no window says another.
 CRect Win32Host::GetWorkArea() const {
-  return Logical(ui_.WorkArea(), ScaleOf(HWND{}));
+  return Logical(ui_.WorkArea(), ScaleOf(nullptr));
 }
 
 CPoint Win32Host::GetCursorPos() const {
-  const DpiScale scale = ScaleOf(HWND{});
+  const DpiScale scale = ScaleOf(nullptr);
   const native::Extent p = ui_.CursorPos();
   return CPoint(scale.LogicalPoint(p.cx), scale.LogicalPoint(p.cy));
 }
@@ -169,12 +187,12 @@ bool Win32Host::IsKeyToggled(UINT virtualKey) const {
 }
 
 UINT Win32Host::TrackPopupMenu(HWND owner, const Menu::Popup& menu, CPoint screen) {
-  native::MenuPopup made{menu.text, {}};
-  for (const Menu::Item& item : menu.items)
-    made.items.push_back({item.text, item.id, item.separator, item.grayed});
-  if (screen.x == -1 && screen.y == -1) return ui_.TrackPopup(owner.id, made, -1, -1);
-  const DpiScale scale = ScaleOf(owner);
-  return ui_.TrackPopup(owner.id, made, scale.Physical(screen.x), scale.Physical(screen.y));
+  Win32Peer* peer = PeerOf(owner);
+  if (!peer) return 0;
+  const native::MenuPopup made = ToMenuPopup(menu);
+  if (screen.x == -1 && screen.y == -1) return ui_.TrackPopup(peer->Native(), made, -1, -1);
+  const DpiScale scale = peer->ScaleNow();
+  return ui_.TrackPopup(peer->Native(), made, scale.Physical(screen.x), scale.Physical(screen.y));
 }
 
 bool Win32Host::SetClipboardText(std::string_view text) {

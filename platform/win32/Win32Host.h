@@ -17,6 +17,9 @@ namespace platform::win32 {
 class Win32Host final : public Host, private native::Events {
 public:
   Win32Host();
+  ~Win32Host() override;
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
 
   void CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& peer) override;
   void DestroyWindow(HWND hwnd) override;
@@ -47,13 +50,15 @@ private:
   bool Deliver(const native::Message& message) override;
   void Idle() override;
   native::PrintRequest PagesOf(PrintJob& job);
-  DpiScale ScaleOf(HWND hwnd) const; // the window's screen's, or the system's for none
+  Win32Peer* PeerOf(HWND hwnd) const;
+  native::Window* NativeOf(HWND hwnd) const;     // the window's native window, or nullptr
+  DpiScale ScaleOf(const Win32Peer* peer) const; // the window's screen's, or the system's
 
   IniFileProfile profile_;
-  std::map<std::uint32_t, std::unique_ptr<Win32Peer>> peers_;
-  std::map<std::uint32_t, const DialogTemplate*> templates_; // each dialog's, for its controls
-  Surface page_;                                             // the page being printed
   native::NativeUi ui_;
+  std::map<std::uint32_t, std::unique_ptr<Win32Peer>> peers_; // go before the native side
+  std::map<std::uint32_t, const DialogTemplate*> templates_;  // each dialog's, for its controls
+  Surface page_;                                              // the page being printed
 };
 
 } // namespace platform::win32

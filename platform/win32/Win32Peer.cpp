@@ -12,10 +12,6 @@ native::ScrollBar ToBar(const ScrollBarState& s) {
 
 } // namespace
 
-DpiScale ScaleOfWindow(const native::NativeUi& ui, native::WindowId id) {
-  return DpiScale(ui.Dpi(id));
-}
-
 native::Box Physical(const CRect& r, DpiScale scale) {
   return {scale.Physical(r.left), scale.Physical(r.top), scale.Physical(r.right),
           scale.Physical(r.bottom)};
@@ -34,28 +30,31 @@ native::Picture ToPicture(const Surface& surface) {
   return {surface.width, surface.height, surface.pixels.data()};
 }
 
-DpiScale Win32Peer::ScaleNow() const {
-  return ScaleOfWindow(ui_, id_);
+native::MenuPopup ToMenuPopup(const Menu::Popup& popup) {
+  native::MenuPopup made{popup.text, {}};
+  for (const Menu::Item& item : popup.items)
+    made.items.push_back({item.text, item.id, item.separator, item.grayed});
+  return made;
 }
 
 void Win32Peer::Show(int showCommand) {
-  ui_.Show(id_, showCommand);
+  window_->Show(showCommand);
 }
 
 void Win32Peer::Move(const CRect& rect) {
-  ui_.Move(id_, Physical(rect, ScaleNow()));
+  window_->Move(Physical(rect, ScaleNow()));
 }
 
 CRect Win32Peer::WindowRect() const {
-  return Logical(ui_.WindowBox(id_), ScaleNow());
+  return Logical(window_->WindowBox(), ScaleNow());
 }
 
 CSize Win32Peer::ClientSize() const {
-  return Logical(ui_.ClientExtent(id_), ScaleNow());
+  return Logical(window_->ClientExtent(), ScaleNow());
 }
 
 CSize Win32Peer::ScrollBarSize() const {
-  return Logical(ui_.ScrollBarExtent(id_), ScaleNow());
+  return Logical(window_->ScrollBarExtent(), ScaleNow());
 }
 
 double Win32Peer::Scale() const {
@@ -63,51 +62,51 @@ double Win32Peer::Scale() const {
 }
 
 void Win32Peer::SetText(std::string_view text) {
-  ui_.SetText(id_, text);
+  window_->SetText(text);
 }
 
 void Win32Peer::Enable(bool enable) {
-  ui_.Enable(id_, enable);
+  window_->Enable(enable);
 }
 
 void Win32Peer::Focus() {
-  ui_.Focus(id_);
+  window_->Focus();
 }
 
 void Win32Peer::RequestPaint() {
-  ui_.RequestPaint(id_);
+  window_->RequestPaint();
 }
 
 void Win32Peer::Present(const Surface& surface) {
-  ui_.Present(id_, ToPicture(surface));
+  window_->Present(ToPicture(surface));
 }
 
 void Win32Peer::SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) {
-  ui_.SetScrollBars(id_, ToBar(horz), ToBar(vert));
+  window_->SetScrollBars(ToBar(horz), ToBar(vert));
 }
 
 void Win32Peer::SetToolTip(std::string_view text) {
-  ui_.SetToolTip(id_, text);
+  window_->SetToolTip(text);
 }
 
 void Win32Peer::SetAccessibleText(std::string_view name, std::string_view description) {
-  ui_.SetAccessibleText(id_, name, description);
+  window_->SetAccessibleText(name, description);
 }
 
 void Win32Peer::SetIcon(int iconId) {
-  ui_.SetIcon(id_, iconId);
+  window_->SetIcon(iconId);
 }
 
 void Win32Peer::SetCheck(bool checked) {
-  ui_.SetCheck(id_, checked);
+  window_->SetCheck(checked);
 }
 
 void Win32Peer::SetProgress(int lower, int upper, int pos) {
-  ui_.SetProgress(id_, lower, upper, pos);
+  window_->SetProgress(lower, upper, pos);
 }
 
 void Win32Peer::SetPicture(const Surface& picture) {
-  ui_.SetPicture(id_, ToPicture(picture));
+  window_->SetPicture(ToPicture(picture));
 }
 
 } // namespace platform::win32

@@ -1,17 +1,20 @@
-// The Win32 host's peer of a window: the native seam's window of the same number, told in the
-// seam's terms (windows.h stays behind the seam, its macros clear of the framework's names).
+// The Win32 host's peer of a window: its native window, told in the native seam's terms
+// (windows.h stays behind the seam, its macros clear of the framework's names), every length
+// crossing between the framework's logical pixels and the window's physical ones here.
 #pragma once
 
 #include "platform/ui/WindowPeer.h"
 #include "platform/win32/DpiScale.h"
 #include "platform/win32/native/NativeUi.h"
 
+#include <functional>
+#include <memory>
+
 namespace platform::win32 {
 
-// Every window has the frame's part: the seam leaves alone what a window of its kind lacks.
-class Win32Peer final : public WindowPeer, public FramePeer {
+class Win32Peer : public WindowPeer {
 public:
-  Win32Peer(native::NativeUi& ui, HWND hwnd) : ui_(ui), id_(hwnd.id) {}
+  explicit Win32Peer(std::unique_ptr<native::Window> window) : window_(std::move(window)) {}
 
   void Show(int showCommand) override;
   void Move(const CRect& rect) override;
@@ -31,6 +34,23 @@ public:
   void SetProgress(int lower, int upper, int pos) override;
   void SetPicture(const Surface& picture) override;
   void SetIcon(int iconId) override;
+
+  native::Window& Native() const { return *window_; }
+  // The screen's it shows on now.
+  DpiScale ScaleNow() const { return DpiScale(window_->Dpi()); }
+
+private:
+  std::unique_ptr<native::Window> window_;
+};
+
+// A main frame's peer: the frame's part too.
+class Win32FramePeer final : public Win32Peer, public FramePeer {
+public:
+  // `peerOf`: another window's peer by the framework's number (the document windows').
+  Win32FramePeer(std::unique_ptr<native::Window> window, native::Frame& frame,
+                 std::function<Win32Peer*(HWND)> peerOf)
+      : Win32Peer(std::move(window)), frame_(frame), peerOf_(std::move(peerOf)) {}
+
   FramePeer* AsFrame() override { return this; }
 
   void SetMenu(const Menu* menu) override;
@@ -47,18 +67,16 @@ public:
   void ActivateChild(HWND child) override;
 
 private:
-  DpiScale ScaleNow() const; // the screen's it shows on now
-
-  native::NativeUi& ui_;
-  native::WindowId id_;
+  native::Frame& frame_;
+  std::function<Win32Peer*(HWND)> peerOf_;
 };
 
-// The window's screen's scale, or the system's for none (0).
-DpiScale ScaleOfWindow(const native::NativeUi& ui, native::WindowId id);
 // Logical pixels to the window's physical ones and back; the only place lengths cross.
 native::Box Physical(const CRect& r, DpiScale scale);
 CRect Logical(const native::Box& b, DpiScale scale);
 CSize Logical(const native::Extent& e, DpiScale scale);
 native::Picture ToPicture(const Surface& surface);
+// A menu's popup in the seam's terms.
+native::MenuPopup ToMenuPopup(const Menu::Popup& popup);
 
 } // namespace platform::win32

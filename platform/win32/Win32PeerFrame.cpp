@@ -5,30 +5,26 @@
 
 namespace platform::win32 {
 
-void Win32Peer::SetMenu(const Menu* menu) {
+void Win32FramePeer::SetMenu(const Menu* menu) {
   if (!menu) {
-    ui_.SetMenu(id_, nullptr);
+    frame_.SetMenu(nullptr);
     return;
   }
   std::vector<native::MenuPopup> popups;
-  for (const Menu::Popup& popup : menu->popups) {
-    native::MenuPopup made{popup.text, {}};
-    for (const Menu::Item& item : popup.items)
-      made.items.push_back({item.text, item.id, item.separator, item.grayed});
-    popups.push_back(std::move(made));
-  }
-  ui_.SetMenu(id_, &popups);
+  for (const Menu::Popup& popup : menu->popups)
+    popups.push_back(ToMenuPopup(popup));
+  frame_.SetMenu(&popups);
 }
 
-void Win32Peer::EnableMenuItem(UINT id, bool enable) {
-  ui_.EnableMenuItem(id_, id, enable);
+void Win32FramePeer::EnableMenuItem(UINT id, bool enable) {
+  frame_.EnableMenuItem(id, enable);
 }
 
-void Win32Peer::CheckMenuItem(UINT id, bool checked) {
-  ui_.CheckMenuItem(id_, id, checked);
+void Win32FramePeer::CheckMenuItem(UINT id, bool checked) {
+  frame_.CheckMenuItem(id, checked);
 }
 
-void Win32Peer::SetToolBar(const ToolBarSpec& bar) {
+void Win32FramePeer::SetToolBar(const ToolBarSpec& bar) {
   native::ToolBarRequest made;
   // The buttons as large as the picture's density makes them.
   const double density = bar.picture ? bar.picture->scale : 1.0;
@@ -37,34 +33,35 @@ void Win32Peer::SetToolBar(const ToolBarSpec& bar) {
   made.buttonHeight = static_cast<int>(DeviceLength(bar.buttonHeight, density));
   for (const ToolButton& button : bar.buttons)
     made.buttons.push_back({button.id, button.tooltip});
-  ui_.SetToolBar(id_, made);
+  frame_.SetToolBar(made);
 }
 
-void Win32Peer::EnableToolButton(UINT id, bool enable) {
-  ui_.EnableToolButton(id_, id, enable);
+void Win32FramePeer::EnableToolButton(UINT id, bool enable) {
+  frame_.EnableToolButton(id, enable);
 }
 
-void Win32Peer::SetStatusPanes(const std::vector<std::string>& panes) {
-  ui_.SetStatusPanes(id_, panes);
+void Win32FramePeer::SetStatusPanes(const std::vector<std::string>& panes) {
+  frame_.SetStatusPanes(panes);
 }
 
-void Win32Peer::SetStatusText(int pane, std::string_view text) {
-  ui_.SetStatusText(id_, pane, text);
+void Win32FramePeer::SetStatusText(int pane, std::string_view text) {
+  frame_.SetStatusText(pane, text);
 }
 
-void Win32Peer::ShowBar(bool toolBar, bool show) {
-  ui_.ShowBar(id_, toolBar, show);
+void Win32FramePeer::ShowBar(bool toolBar, bool show) {
+  frame_.ShowBar(toolBar, show);
 }
 
-void Win32Peer::ActivateChild(HWND child) {
-  ui_.ActivateChild(id_, child.id);
+void Win32FramePeer::ActivateChild(HWND child) {
+  Win32Peer* peer = child && peerOf_ ? peerOf_(child) : nullptr;
+  frame_.ActivateChild(peer ? &peer->Native() : nullptr);
 }
 
 // The two kinds of a bar's control in the same order.
 static_assert(static_cast<int>(BarControl::Kind::Picture) ==
               static_cast<int>(native::BarControlRequest::Kind::Picture));
 
-void Win32Peer::SetDialogBar(const DialogBarLayout& bar) {
+void Win32FramePeer::SetDialogBar(const DialogBarLayout& bar) {
   native::BarRequest request{bar.id, bar.title, static_cast<int>(bar.side), {}};
   for (const BarControl& control : bar.controls) {
     native::BarControlRequest& made = request.controls.emplace_back(
@@ -76,15 +73,15 @@ void Win32Peer::SetDialogBar(const DialogBarLayout& bar) {
       made.pixels.assign(control.picture->pixels.begin(), control.picture->pixels.end());
     }
   }
-  ui_.SetDialogBar(id_, request);
+  frame_.SetDialogBar(request);
 }
 
-void Win32Peer::ShowDialogBar(UINT barId, bool show) {
-  ui_.ShowDialogBar(id_, barId, show);
+void Win32FramePeer::ShowDialogBar(UINT barId, bool show) {
+  frame_.ShowDialogBar(barId, show);
 }
 
-std::string Win32Peer::GetDialogBarText(int controlId) const {
-  return ui_.DialogBarText(id_, controlId);
+std::string Win32FramePeer::GetDialogBarText(int controlId) const {
+  return frame_.DialogBarText(controlId);
 }
 
 } // namespace platform::win32

@@ -2,7 +2,7 @@
 // closes it or docks it on another side, holding standard controls (an EDIT, a LISTBOX with the
 // chosen entry in full below it, a BUTTON). The accessibility services name each control from
 // the STATIC label before it.
-#include "platform/win32/native/NativeState.h"
+#include "platform/win32/native/NativeWindow.h"
 
 #include <algorithm>
 #include <utility>
@@ -232,45 +232,23 @@ void Apply(DockedBar& bar, const std::vector<BarControlRequest>& controls) {
   }
 }
 
-// The frame's peer and its pane whose window this is.
-std::pair<Peer*, DockedBar*> BarOf(NativeUi::Impl& ui, HWND window) {
-  Peer* frame = ui.Find(ui.IdOf(GetParent(window)));
+// The frame whose pane this window is, and the pane.
+std::pair<FrameWindow*, DockedBar*> BarOf(HWND window) {
+  NativeWindow* parent = window ? TheImpl().WindowOf(GetParent(window)) : nullptr;
+  FrameWindow* frame = parent ? parent->AsFrameWindow() : nullptr;
   if (!frame) return {nullptr, nullptr};
-  for (auto& [id, bar] : frame->bars) {
-    if (bar.window == window) return {frame, &bar};
-  }
-  return {frame, nullptr};
+  return {frame, frame->BarOf(window)};
 }
 
 const BarControlRequest* PictureOf(HWND hwnd) {
-  const auto [frame, bar] = BarOf(TheImpl(), GetParent(hwnd));
+  const auto [frame, bar] = BarOf(GetParent(hwnd));
   if (!bar) return nullptr;
   const auto it = std::ranges::find(bar->controls, GetDlgCtrlID(hwnd), &BarControlRequest::id);
   return it == bar->controls.end() ? nullptr : &*it;
 }
 
-void FocusSpread(const Peer& frame) {
-  if (!frame.mdiClient) return;
-  const auto child = reinterpret_cast<HWND>(SendMessageA(frame.mdiClient, WM_MDIGETACTIVE, 0, 0));
-  SetFocus(child ? child : frame.hwnd);
-}
-
-void Report(NativeUi::Impl& ui, Peer& frame, const DockedBar& bar) {
-  ui.Deliver(ui.IdOf(frame.hwnd), kBarState, bar.id,
-             (bar.shown ? 1 : 0) | (static_cast<LPARAM>(bar.side) << 1));
-}
-
-void Close(NativeUi::Impl& ui, Peer& frame, DockedBar& bar) {
-  const bool hadKeyboard = IsChild(bar.window, GetFocus());
-  bar.shown = false;
-  ShowWindow(bar.window, SW_HIDE);
-  ui.LayoutFrame(frame);
-  if (hadKeyboard) FocusSpread(frame);
-  Report(ui, frame, bar);
-}
-
 // A right click on the caption: the sides it may dock on.
-void OfferSides(NativeUi::Impl& ui, Peer& frame, DockedBar& bar, POINT screen) {
+void OfferSides(FrameWindow& frame, DockedBar& bar, POINT screen) {
   const HMENU menu = CreatePopupMenu();
   const char* names[] = {"Dock on the left", "Dock at the top", "Dock on the right",
                          "Dock at the bottom"};
@@ -282,11 +260,9 @@ void OfferSides(NativeUi::Impl& ui, Peer& frame, DockedBar& bar, POINT screen) {
                                     screen.y, 0, bar.window, nullptr);
   DestroyMenu(menu);
   if (chosen == kCloseId) {
-    Close(ui, frame, bar);
+    frame.CloseBar(bar);
   } else if (chosen >= 1 && chosen - 1 != bar.side) {
-    bar.side = chosen - 1;
-    ui.LayoutFrame(frame);
-    Report(ui, frame, bar);
+    frame.DockBar(bar, chosen - 1);
   }
 }
 
@@ -311,10 +287,9 @@ void PaintCaption(HWND hwnd) {
 } // namespace
 
 LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Impl& ui = TheImpl();
   switch (message) {
   case WM_SIZE: {
-    const auto [frame, bar] = BarOf(ui, hwnd);
+    const auto [frame, bar] = BarOf(hwnd);
     if (bar) LayoutBar(*bar);
     return 0;
   }
@@ -322,28 +297,28 @@ LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam,
     PaintCaption(hwnd);
     return 0;
   case WM_CONTEXTMENU: {
-    const auto [frame, bar] = BarOf(ui, hwnd);
+    const auto [frame, bar] = BarOf(hwnd);
     POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (!bar || reinterpret_cast<HWND>(wParam) != hwnd) break;
     if (lParam == -1) {
       at = {0, 0};
       ClientToScreen(hwnd, &at);
     }
-    OfferSides(ui, *frame, *bar, at);
+    OfferSides(*frame, *bar, at);
     return 0;
   }
   case WM_COMMAND: {
-    const auto [frame, bar] = BarOf(ui, hwnd);
+    const auto [frame, bar] = BarOf(hwnd);
     if (!bar) return 0;
     const int control = LOWORD(wParam);
     UINT code = HIWORD(wParam);
     const auto from = reinterpret_cast<HWND>(lParam);
     if (from && from == bar->close) {
-      Close(ui, *frame, *bar);
+      frame->CloseBar(*bar);
       return 0;
     }
     if (!from && control == IDCANCEL) {
-      FocusSpread(*frame);
+      frame->FocusSpread();
       return 0;
     }
     HWND window = from;
@@ -373,8 +348,8 @@ LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam,
     case BarControlRequest::Kind::Picture:
       return 0; // it tells nothing
     }
-    ui.Deliver(ui.IdOf(frame->hwnd), kBarNotify,
-               static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(code) << 16), index);
+    frame->Deliver(kBarNotify, static_cast<WPARAM>(id & 0xFFFF) | (static_cast<WPARAM>(code) << 16),
+                   index);
     return 0;
   }
   default:
@@ -383,11 +358,43 @@ LRESULT CALLBACK NativeUi::Impl::BarProc(HWND hwnd, UINT message, WPARAM wParam,
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-void NativeUi::Impl::PlaceDialogBars(Peer& frame, RECT& area) {
-  for (auto& [id, bar] : frame.bars) {
+void FrameWindow::FocusSpread() const {
+  if (!mdiClient_) return;
+  const auto child = reinterpret_cast<HWND>(SendMessageA(mdiClient_, WM_MDIGETACTIVE, 0, 0));
+  SetFocus(child ? child : hwnd_);
+}
+
+DockedBar* FrameWindow::BarOf(HWND window) {
+  for (auto& [id, bar] : bars_) {
+    if (bar.window == window) return &bar;
+  }
+  return nullptr;
+}
+
+void FrameWindow::ReportBar(const DockedBar& bar) {
+  Deliver(kBarState, bar.id, (bar.shown ? 1 : 0) | (static_cast<LPARAM>(bar.side) << 1));
+}
+
+void FrameWindow::CloseBar(DockedBar& bar) {
+  const bool hadKeyboard = IsChild(bar.window, GetFocus());
+  bar.shown = false;
+  ShowWindow(bar.window, SW_HIDE);
+  LayoutFrame();
+  if (hadKeyboard) FocusSpread();
+  ReportBar(bar);
+}
+
+void FrameWindow::DockBar(DockedBar& bar, int side) {
+  bar.side = side;
+  LayoutFrame();
+  ReportBar(bar);
+}
+
+void FrameWindow::PlaceDialogBars(RECT& area) {
+  for (auto& [id, bar] : bars_) {
     if (!bar.shown) continue;
-    const int wide = std::min<int>(Px(frame.hwnd, kWide), (area.right - area.left) / 2);
-    const int tall = std::min<int>(Px(frame.hwnd, kTall), (area.bottom - area.top) / 2);
+    const int wide = std::min<int>(Px(hwnd_, kWide), (area.right - area.left) / 2);
+    const int tall = std::min<int>(Px(hwnd_, kTall), (area.bottom - area.top) / 2);
     RECT at = area;
     switch (bar.side) {
     case kLeft:
@@ -414,38 +421,29 @@ void NativeUi::Impl::PlaceDialogBars(Peer& frame, RECT& area) {
 bool NativeUi::Impl::IsBarEditLine(HWND hwnd) const {
   const HWND parent = hwnd ? GetParent(hwnd) : nullptr;
   if (!parent) return false;
-  const Peer* frame = Find(IdOf(GetParent(parent)));
-  if (!frame) return false;
-  return std::ranges::any_of(frame->bars, [&](const auto& entry) {
-    const DockedBar& bar = entry.second;
-    if (bar.window != parent) return false;
-    const auto it = std::ranges::find(bar.controls, GetDlgCtrlID(hwnd), &BarControlRequest::id);
-    return it != bar.controls.end() && it->kind == BarControlRequest::Kind::Edit;
-  });
+  const auto [frame, bar] = BarOf(parent);
+  if (!bar) return false;
+  const auto it = std::ranges::find(bar->controls, GetDlgCtrlID(hwnd), &BarControlRequest::id);
+  return it != bar->controls.end() && it->kind == BarControlRequest::Kind::Edit;
 }
 
-bool NativeUi::Impl::BarKey(MSG& msg) {
+bool FrameWindow::BarKey(MSG& msg) {
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
-  for (auto& [id, peer] : peers) {
-    if (peer.kind != Kind::Frame) continue;
-    for (auto& [barId, bar] : peer.bars) {
-      if (!bar.shown || !IsChild(bar.window, msg.hwnd)) continue;
-      if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
-        FocusSpread(peer);
-        return true;
-      }
-      return IsDialogMessageA(bar.window, &msg);
+  for (auto& [barId, bar] : bars_) {
+    if (!bar.shown || !IsChild(bar.window, msg.hwnd)) continue;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+      FocusSpread();
+      return true;
     }
+    return IsDialogMessageA(bar.window, &msg);
   }
   // Tab in the spread: into the pane beside it.
-  const Peer* view = Find(IdOf(msg.hwnd));
-  if (!view || view->kind != Kind::View || msg.message != WM_KEYDOWN || msg.wParam != VK_TAB ||
+  const NativeWindow* view = ui_.WindowOf(msg.hwnd);
+  if (!view || !view->TabsToPanes() || msg.message != WM_KEYDOWN || msg.wParam != VK_TAB ||
       (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
     return false;
-  Peer* frame = FrameOf(IdOf(msg.hwnd));
-  if (!frame) return false;
   const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  for (auto& [barId, bar] : frame->bars) {
+  for (auto& [barId, bar] : bars_) {
     if (!bar.shown) continue;
     if (const HWND first = GetNextDlgTabItem(bar.window, nullptr, backwards)) {
       SetFocus(first);
@@ -455,11 +453,9 @@ bool NativeUi::Impl::BarKey(MSG& msg) {
   return false;
 }
 
-void NativeUi::SetDialogBar(WindowId frameId, const BarRequest& request) {
-  Impl& ui = *impl_;
-  Peer* frame = ui.FrameOf(frameId);
-  if (!frame) return;
-  auto [it, made] = frame->bars.try_emplace(request.id);
+void FrameWindow::SetDialogBar(const BarRequest& request) {
+  if (!hwnd_) return;
+  auto [it, made] = bars_.try_emplace(request.id);
   DockedBar& bar = it->second;
   if (made) {
     RegisterBarClass();
@@ -467,10 +463,10 @@ void NativeUi::SetDialogBar(WindowId frameId, const BarRequest& request) {
     bar.side = request.side;
     bar.controls = request.controls;
     bar.window = CreateWindowExA(WS_EX_CONTROLPARENT, kBarClass, request.title.c_str(),
-                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                                 frame->hwnd, nullptr, ui.instance, nullptr);
+                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
+                                 nullptr, ui_.instance, nullptr);
     if (!bar.window) {
-      frame->bars.erase(it);
+      bars_.erase(it);
       return;
     }
     MakeControls(bar);
@@ -480,33 +476,23 @@ void NativeUi::SetDialogBar(WindowId frameId, const BarRequest& request) {
   Apply(bar, request.controls);
   if (bar.side != request.side) {
     bar.side = request.side;
-    if (bar.shown) ui.LayoutFrame(*frame);
+    if (bar.shown) LayoutFrame();
   }
   LayoutBar(bar);
 }
 
-void NativeUi::ShowDialogBar(WindowId frameId, std::uint32_t barId, bool show) {
-  Impl& ui = *impl_;
-  Peer* frame = ui.FrameOf(frameId);
-  if (!frame) return;
-  const auto it = frame->bars.find(barId);
-  if (it == frame->bars.end() || it->second.shown == show) return;
+void FrameWindow::ShowDialogBar(std::uint32_t barId, bool show) {
+  const auto it = bars_.find(barId);
+  if (it == bars_.end() || it->second.shown == show) return;
   DockedBar& bar = it->second;
-  if (!show && IsChild(bar.window, GetFocus())) FocusSpread(*frame);
+  if (!show && IsChild(bar.window, GetFocus())) FocusSpread();
   bar.shown = show;
   ShowWindow(bar.window, show ? SW_SHOWNA : SW_HIDE);
-  ui.LayoutFrame(*frame);
+  LayoutFrame();
 }
 
-std::string NativeUi::DialogBarText(WindowId frameId, int controlId) const {
-  const Impl& ui = *impl_;
-  const Peer* frame = nullptr;
-  for (HWND hwnd = ui.Handle(frameId); hwnd && !frame; hwnd = GetParent(hwnd)) {
-    const Peer* peer = ui.Find(ui.IdOf(hwnd));
-    if (peer && peer->kind == Kind::Frame) frame = peer;
-  }
-  if (!frame) return {};
-  for (const auto& [id, bar] : frame->bars) {
+std::string FrameWindow::DialogBarText(int controlId) const {
+  for (const auto& [id, bar] : bars_) {
     const auto it = bar.controlWindows.find(controlId);
     if (it == bar.controlWindows.end()) continue;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(it->second)) + 1, L'\0');

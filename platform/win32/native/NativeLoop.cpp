@@ -1,5 +1,5 @@
 // The Win32 host's loops: a real GetMessage loop feeding pre-translation, modal loops, timers.
-#include "platform/win32/native/NativeState.h"
+#include "platform/win32/native/NativeWindow.h"
 
 #include <algorithm>
 
@@ -35,8 +35,8 @@ bool NativeUi::Impl::PumpOne() {
   // Every key and mouse message passes the framework's pre-translation (and its message maps);
   // what comes through the window procedures (paints, timers, commands) passes it there.
   if ((IsKey(msg.message) && !IsBarEditLine(msg.hwnd)) || IsMouse(msg.message)) {
-    if (const WindowId target = TargetOf(msg.hwnd)) {
-      Message message{target, msg.message, msg.wParam, msg.lParam};
+    if (const NativeWindow* target = TargetOf(msg.hwnd)) {
+      Message message{target->Id(), msg.message, msg.wParam, msg.lParam, target->Dpi()};
       if (IsKey(msg.message)) message.lParam = KeyModifiers();
       if (events.Deliver(message)) return true;
     }
@@ -48,16 +48,8 @@ bool NativeUi::Impl::PumpOne() {
 void NativeUi::Impl::Translate(MSG& msg) {
   if (!IsWindow(msg.hwnd) && msg.hwnd) return; // gone while pre-translation ran
   const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-  if (root) {
-    const Peer* top = Find(IdOf(root));
-    // Ctrl+F4, Ctrl+F6 and the child's system menu are the MDI area's own keys.
-    if (top && top->kind == Kind::Frame && top->mdiClient &&
-        TranslateMDISysAccel(top->mdiClient, &msg))
-      return;
-    if (top && top->kind == Kind::Frame && BarKey(msg)) return;
-    // Tab and the arrows between a dialog's controls.
-    if (top && top->kind == Kind::Dialog && IsDialogMessageA(root, &msg)) return;
-  }
+  // The top-level window's own keys: the MDI area's, its panes', a dialog's.
+  if (NativeWindow* top = root ? WindowOf(root) : nullptr; top && top->TranslateKey(msg)) return;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
 }
@@ -87,12 +79,12 @@ void NativeUi::Quit() {
   PostQuitMessage(0);
 }
 
-void NativeUi::SetTimer(WindowId id, std::uintptr_t timer, unsigned ms) {
-  if (const HWND hwnd = impl_->Handle(id)) ::SetTimer(hwnd, timer, ms, nullptr);
+void NativeUi::SetTimer(Window& window, std::uintptr_t timer, unsigned ms) {
+  if (const HWND hwnd = window.Native().Handle()) ::SetTimer(hwnd, timer, ms, nullptr);
 }
 
-void NativeUi::KillTimer(WindowId id, std::uintptr_t timer) {
-  if (const HWND hwnd = impl_->Handle(id)) ::KillTimer(hwnd, timer);
+void NativeUi::KillTimer(Window& window, std::uintptr_t timer) {
+  if (const HWND hwnd = window.Native().Handle()) ::KillTimer(hwnd, timer);
 }
 
 bool NativeUi::IsKeyToggled(unsigned virtualKey) const {

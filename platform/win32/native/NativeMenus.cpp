@@ -1,12 +1,12 @@
 // The Win32 host's shortcut menus and clipboard.
-#include "platform/win32/native/NativeState.h"
+#include "platform/win32/native/NativeWindow.h"
 
 #include <cstring>
 
 namespace platform::win32::native {
 
-std::uint32_t NativeUi::TrackPopup(WindowId owner, const MenuPopup& popup, int x, int y) {
-  const HWND hwnd = impl_->Handle(owner);
+std::uint32_t NativeUi::TrackPopup(Window& owner, const MenuPopup& popup, int x, int y) {
+  const HWND hwnd = owner.Native().Handle();
   if (!hwnd) return 0;
   const HMENU menu = CreatePopupMenu();
   for (const MenuEntry& item : popup.items) {

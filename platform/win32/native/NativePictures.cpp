@@ -1,5 +1,5 @@
-// The Win32 host's pictures: surfaces shown in windows, scroll bars, picture controls.
-#include "platform/win32/native/NativeState.h"
+// The Win32 host's pictures: surfaces shown in windows, and scroll bars.
+#include "platform/win32/native/NativeWindow.h"
 
 #include <algorithm>
 
@@ -47,46 +47,31 @@ HBITMAP MakeBitmap(const Picture& picture) {
   return bitmap;
 }
 
-void NativeUi::RequestPaint(WindowId id) {
-  Peer* peer = impl_->Find(id);
-  if (!peer) return;
-  peer->stale = true;
-  InvalidateRect(peer->hwnd, nullptr, FALSE);
+void NativeWindow::RequestPaint() {
+  if (!hwnd_) return;
+  stale = true;
+  InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void NativeUi::Present(WindowId id, const Picture& picture) {
-  Impl& ui = *impl_;
-  Peer* peer = ui.Find(id);
-  if (!peer) return;
+void NativeWindow::Present(const Picture& picture) {
+  if (!hwnd_) return;
   const auto count = static_cast<std::size_t>(picture.width) * picture.height;
-  peer->pixels.assign(picture.pixels, picture.pixels + count);
-  peer->width = picture.width;
-  peer->height = picture.height;
-  peer->stale = false;
-  if (peer->kind == Kind::Dialog && count > 0) {
-    // The colour the framework erased the dialog to is the background of its controls too.
-    const std::uint32_t rgb = picture.pixels[0];
-    const COLORREF background = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    LOGBRUSH old{};
-    if (!peer->background ||
-        (GetObjectA(peer->background, sizeof old, &old) && old.lbColor != background)) {
-      if (peer->background) DeleteObject(peer->background);
-      peer->background = CreateSolidBrush(background);
-      if (!ui.painting) InvalidateRect(peer->hwnd, nullptr, TRUE);
-    }
-  }
-  if (ui.painting) return; // shown by the paint under way
-  InvalidateRect(peer->hwnd, nullptr, FALSE);
-  UpdateWindow(peer->hwnd);
+  pixels_.assign(picture.pixels, picture.pixels + count);
+  width_ = picture.width;
+  height_ = picture.height;
+  stale = false;
+  Presented(picture);
+  if (ui_.painting) return; // shown by the paint under way
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  UpdateWindow(hwnd_);
 }
 
-void NativeUi::SetScrollBars(WindowId id, const ScrollBar& horz, const ScrollBar& vert) {
-  const HWND hwnd = impl_->Handle(id);
-  if (!hwnd) return;
+void NativeWindow::SetScrollBars(const ScrollBar& horz, const ScrollBar& vert) {
+  if (!hwnd_) return;
   const std::pair<int, const ScrollBar*> bars[] = {{SB_HORZ, &horz}, {SB_VERT, &vert}};
   for (const auto& [which, bar] : bars) {
     if (!bar->visible) {
-      ShowScrollBar(hwnd, which, FALSE);
+      ShowScrollBar(hwnd_, which, FALSE);
       continue;
     }
     SCROLLINFO info{};
@@ -96,20 +81,9 @@ void NativeUi::SetScrollBars(WindowId id, const ScrollBar& horz, const ScrollBar
     info.nMax = bar->maxPos;
     info.nPage = static_cast<UINT>(std::max(bar->page, 0));
     info.nPos = bar->pos;
-    ShowScrollBar(hwnd, which, TRUE);
-    SetScrollInfo(hwnd, which, &info, TRUE);
+    ShowScrollBar(hwnd_, which, TRUE);
+    SetScrollInfo(hwnd_, which, &info, TRUE);
   }
-}
-
-void NativeUi::SetPicture(WindowId control, const Picture& picture) {
-  Peer* peer = impl_->Find(control);
-  if (!peer) return;
-  const HBITMAP bitmap = MakeBitmap(picture);
-  const auto old = reinterpret_cast<HBITMAP>(
-      SendMessageA(peer->hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
-  if (old && old != bitmap) DeleteObject(old);
-  if (peer->picture && peer->picture != old) DeleteObject(peer->picture);
-  peer->picture = bitmap;
 }
 
 } // namespace platform::win32::native

@@ -1,5 +1,5 @@
 // The Win32 host's services: message boxes, the common file and print dialogs, printing.
-#include "platform/win32/native/NativeState.h"
+#include "platform/win32/native/NativeWindow.h"
 
 #include <cderr.h>
 #include <commdlg.h>
@@ -37,20 +37,20 @@ PRINTDLGA PrintRecord(const NativeUi::Impl& ui, HWND owner, DWORD flags) {
 
 } // namespace
 
-int NativeUi::ShowMessageBox(WindowId owner, std::string_view text, std::string_view caption,
+int NativeUi::ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
                              std::uint32_t type) {
   const std::string body(text);
   const std::string title(caption);
-  return MessageBoxA(impl_->OwnerOf(owner), body.c_str(), title.c_str(), type | MB_TASKMODAL);
+  return MessageBoxA(OwnerOf(owner), body.c_str(), title.c_str(), type | MB_TASKMODAL);
 }
 
-std::optional<std::string> NativeUi::ChooseFile(WindowId owner, const FileRequest& request) {
+std::optional<std::string> NativeUi::ChooseFile(Window* owner, const FileRequest& request) {
   char path[MAX_PATH * 4]{};
   request.initialName.copy(path, sizeof path - 1);
   const std::string filter = FilterList(request.filter);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = impl_->OwnerOf(owner);
+  ofn.hwndOwner = OwnerOf(owner);
   ofn.lpstrFilter = filter.c_str();
   ofn.lpstrFile = path;
   ofn.nMaxFile = sizeof path;
@@ -62,9 +62,9 @@ std::optional<std::string> NativeUi::ChooseFile(WindowId owner, const FileReques
   return std::string(path);
 }
 
-void NativeUi::PrintSetup(WindowId owner) {
+void NativeUi::PrintSetup(Window* owner) {
   Impl& ui = *impl_;
-  PRINTDLGA dialog = PrintRecord(ui, ui.OwnerOf(owner), PD_PRINTSETUP);
+  PRINTDLGA dialog = PrintRecord(ui, OwnerOf(owner), PD_PRINTSETUP);
   if (PrintDlgA(&dialog)) {
     ui.printDevMode = dialog.hDevMode;
     ui.printDevNames = dialog.hDevNames;
@@ -73,10 +73,10 @@ void NativeUi::PrintSetup(WindowId owner) {
   }
 }
 
-PrintResult NativeUi::Print(WindowId owner, const PrintRequest& job, bool showDialog) {
+PrintResult NativeUi::Print(Window* owner, const PrintRequest& job, bool showDialog) {
   Impl& ui = *impl_;
   PRINTDLGA dialog =
-      PrintRecord(ui, ui.OwnerOf(owner),
+      PrintRecord(ui, OwnerOf(owner),
                   PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE |
                       (showDialog ? 0 : PD_RETURNDEFAULT));
   if (!showDialog) dialog.hDevMode = dialog.hDevNames = nullptr; // PD_RETURNDEFAULT wants none
@@ -120,7 +120,7 @@ PrintResult NativeUi::Print(WindowId owner, const PrintRequest& job, bool showDi
 
 // The preview: the first page at the default printer's size, scaled into a window of its own
 // that stays until it is closed.
-void NativeUi::PrintPreview(WindowId owner, const PrintRequest& job) {
+void NativeUi::PrintPreview(Window* owner, const PrintRequest& job) {
   Impl& ui = *impl_;
   int width = 2480, height = 3508; // A4 at 300 dpi when there is no printer to ask
   PRINTDLGA dialog{};
@@ -168,7 +168,7 @@ void NativeUi::PrintPreview(WindowId owner, const PrintRequest& job) {
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.lpszClassName = kPreviewClass;
   RegisterClassExA(&wc);
-  const HWND top = ui.OwnerOf(owner);
+  const HWND top = OwnerOf(owner);
   const HWND preview = CreateWindowExA(0, kPreviewClass, (job.title + " - Print Preview").c_str(),
                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
                                        CW_USEDEFAULT, 700, 900, top, nullptr, ui.instance, nullptr);

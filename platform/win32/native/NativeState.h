@@ -1,4 +1,4 @@
-// The Win32 side of the host: its windows by the framework's numbers, shared by the native files.
+// The Win32 side of the host: its windows, a class per kind, shared by the native files.
 #pragma once
 
 #include "platform/win32/native/NativeUi.h"
@@ -32,33 +32,22 @@ struct DockedBar {
   std::map<int, HWND> details; // a list's: its chosen entry in full
 };
 
-// A window the framework made, with what the host keeps for it.
-struct Peer {
-  Kind kind = Kind::Popup;
-  HWND hwnd = nullptr;
-  std::vector<std::uint32_t> pixels; // the picture presented last
-  int width = 0, height = 0;
-  bool ready = false;          // made: the framework hears from it from now on
-  bool stale = true;           // a paint was asked for since
-  HBRUSH background = nullptr; // a dialog's: the colour its surface was erased to
-  HBITMAP picture = nullptr;   // a picture control's
-  // A frame's parts.
-  HWND mdiClient = nullptr, toolBar = nullptr, statusBar = nullptr;
-  HMENU menu = nullptr;
-  std::vector<HMENU> popups;
-  HWND systemMenuChild = nullptr;    // the maximised child whose system menu has the selection
-  std::vector<std::string> tooltips; // by button index
-  std::vector<std::uint32_t> toolIds;
-  HIMAGELIST images = nullptr;
-  std::vector<int> statusWidths; // the indicators', after the first pane
-  HICON bigIcon = nullptr, smallIcon = nullptr;
-  std::map<std::uint32_t, DockedBar> bars; // by the bar's id
-  std::vector<std::string> statusPanes;    // the indicators' texts, measured again at a new DPI
-  // A top-level window's: the DPI of the screen it shows on (0: not known yet, ask the system),
-  // and the font of its bars and panes made for it.
-  int dpi = 0;
-  HFONT font = nullptr;
-};
+class NativeWindow;
+class FrameWindow;
+
+inline constexpr char kFrameClass[] = "QuorvelFrame";
+inline constexpr char kChildClass[] = "QuorvelChild";
+inline constexpr char kCanvasClass[] = "QuorvelCanvas";
+
+// The low word of a style is the class's own (FWS_ADDTOTITLE lives there); windows take the rest.
+inline DWORD WindowStyle(std::uint32_t style) {
+  return style & 0xFFFF0000u;
+}
+
+// The creation parameter that hands a window its object.
+inline LPVOID CreationParam(NativeWindow* window) {
+  return window;
+}
 
 class NativeUi::Impl {
 public:
@@ -67,8 +56,7 @@ public:
 
   Events& events;
   HINSTANCE instance = nullptr;
-  std::map<WindowId, Peer> peers;
-  std::map<HWND, WindowId> ids;
+  std::map<HWND, NativeWindow*> windows; // every native window the framework has, by handle
   std::set<WindowId> endedLoops;
   std::vector<WindowId> runningLoops;
   bool quit = false;
@@ -76,48 +64,28 @@ public:
   HGLOBAL printDevMode = nullptr, printDevNames = nullptr;
   std::map<HWND, HWND> tips; // a tooltip control for each top-level window that has tips
 
-  Peer* Find(WindowId id);
-  const Peer* Find(WindowId id) const;
-  HWND Handle(WindowId id) const;
-  WindowId IdOf(HWND hwnd) const;
+  NativeWindow* WindowOf(HWND hwnd) const;
   // The framework window a native one belongs to: itself or its nearest framework ancestor.
-  WindowId TargetOf(HWND hwnd) const;
-  Peer* FrameOf(WindowId id);
+  NativeWindow* TargetOf(HWND hwnd) const;
+  // The frame a window is in (itself, for a frame), or nullptr.
+  FrameWindow* FrameOf(HWND hwnd) const;
   // The DPI of the screen the window's top-level window shows on, as last told.
   int DpiOf(HWND hwnd) const;
   // The font of the bars and panes of the window's top-level window, at its DPI.
   HFONT UiFont(HWND hwnd);
-  // WM_DPICHANGED for a top-level window: the suggested place taken, its parts made again at
-  // the new density and every picture in it painted anew; then the framework hears of it.
-  void DpiChanged(HWND hwnd, WPARAM wParam, LPARAM lParam);
-  HWND OwnerOf(WindowId id) const; // the top-level window to own a dialog or a box
+  // The windows the system destroyed with `gone` (and it) are forgotten.
+  void ForgetDestroyed(HWND gone);
+  // Owned popups (the splash) over their owner, where a window manager stacked the owner higher.
+  void RaiseOwnedPopups(HWND owner);
+  // An edit line of a pane: its keys go to it before the frame's accelerators (Ctrl+V pastes).
+  bool IsBarEditLine(HWND hwnd) const;
 
-  bool Deliver(WindowId id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  void Forget(HWND hwnd);
-  void Adopt(HWND hwnd, WindowId id); // a window under creation, before its procedure runs on
-
-  // Window procedures and their helpers.
+  // Window procedures.
   static LRESULT CALLBACK FrameProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK ChildProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK CanvasProc(HWND, UINT, WPARAM, LPARAM);
   static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
-  bool PaintFromSurface(HWND hwnd, WindowId id);
-  void LayoutFrame(Peer& frame);
-  void MeasureStatusPanes(Peer& frame);
-  // The frame's shown panes along their sides of `area`, which keeps what is left.
-  void PlaceDialogBars(Peer& frame, RECT& area);
   static LRESULT CALLBACK BarProc(HWND, UINT, WPARAM, LPARAM);
-  // A key for a pane's control, which goes to it as in a dialog (Tab, Enter, Escape back to the
-  // spread); Tab in a view with a pane shown takes the keyboard there. True when handled.
-  bool BarKey(MSG& msg);
-  // An edit line of a pane: its keys go to it before the frame's accelerators (Ctrl+V pastes).
-  bool IsBarEditLine(HWND hwnd) const;
-  bool FrameNotify(WindowId frame, const NMHDR& header, LRESULT& result);
-  void MenuPopupOpened(WindowId frame, HMENU popup);
-  void MenuSelected(Peer& frame, unsigned flags, HMENU menu);
-  void MenuLoopEnded(Peer& frame);
-  // Owned popups (the splash) over their owner, where a window manager stacked the owner higher.
-  void RaiseOwnedPopups(HWND owner);
 
   // The message loop: one queued message through pre-translation, then to its window.
   bool PumpOne(); // false once WM_QUIT has come

@@ -1,5 +1,5 @@
 // The Win32 host's tips and what assistive technology is told of a window.
-#include "platform/win32/native/NativeState.h"
+#include "platform/win32/native/NativeWindow.h"
 
 #include <oleacc.h>
 
@@ -17,11 +17,10 @@ std::wstring Widen(std::string_view text) {
 
 } // namespace
 
-void NativeUi::SetToolTip(WindowId id, std::string_view text) {
-  Impl& ui = *impl_;
-  const Peer* peer = ui.Find(id);
-  if (!peer) return;
-  const HWND root = GetAncestor(peer->hwnd, GA_ROOT);
+void NativeWindow::SetToolTip(std::string_view text) {
+  NativeUi::Impl& ui = ui_;
+  if (!hwnd_) return;
+  const HWND root = GetAncestor(hwnd_, GA_ROOT);
   HWND& tips = ui.tips[root];
   if (!tips || !IsWindow(tips)) {
     tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
@@ -34,7 +33,7 @@ void NativeUi::SetToolTip(WindowId id, std::string_view text) {
   info.cbSize = sizeof info;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   info.hwnd = root;
-  info.uId = reinterpret_cast<UINT_PTR>(peer->hwnd);
+  info.uId = reinterpret_cast<UINT_PTR>(hwnd_);
   SendMessageA(tips, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
   if (text.empty()) return;
   std::string shown(text);
@@ -42,8 +41,8 @@ void NativeUi::SetToolTip(WindowId id, std::string_view text) {
   SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void NativeUi::SetAccessibleText(WindowId id, std::string_view name, std::string_view description) {
-  const HWND hwnd = impl_->Handle(id);
+void NativeWindow::SetAccessibleText(std::string_view name, std::string_view description) {
+  const HWND hwnd = hwnd_;
   if (!hwnd) return;
   // Dynamic annotation: the system's own accessible object of the window, with our texts.
   IAccPropServices* services = nullptr;

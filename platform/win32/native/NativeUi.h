@@ -32,6 +32,7 @@ struct Message {
   std::uint32_t message = 0;
   std::uintptr_t wParam = 0;
   std::intptr_t lParam = 0;
+  int dpi = 96; // the window's screen's, which its points and sizes are measured at
 };
 
 // What the native side hands back: every message for the framework, and the idle moments.
@@ -51,7 +52,6 @@ struct Picture {
 
 struct WindowRequest {
   Kind kind = Kind::Popup;
-  WindowId parent = 0;
   Box rect;
   std::uint32_t style = 0;
   std::string title;
@@ -130,6 +130,68 @@ struct PrintRequest {
 // The picture as the bytes of a PNG file (three bytes a pixel); empty when it could not be made.
 std::string EncodePng(const Picture& picture);
 
+class Frame;
+class NativeWindow; // the native side's own, behind this seam
+
+// One native window the framework made, of the kind it was asked for, in physical pixels. It
+// goes (its native window destroyed) with the object.
+class Window {
+public:
+  virtual ~Window() = default;
+
+  virtual void Show(int showCommand) = 0;
+  virtual void Move(const Box& rect) = 0;
+  virtual Box WindowBox() const = 0;
+  virtual Extent ClientExtent() const = 0;
+  // The room the window's scroll bars take, as the system draws them for it.
+  virtual Extent ScrollBarExtent() const = 0;
+  // The DPI of the screen the window shows on.
+  virtual int Dpi() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+  virtual void SetIcon(int iconId) = 0;
+  virtual void Enable(bool enable) = 0;
+  virtual void Focus() = 0;
+
+  virtual void RequestPaint() = 0;
+  virtual void Present(const Picture& picture) = 0;
+  virtual void SetScrollBars(const ScrollBar& horz, const ScrollBar& vert) = 0;
+  virtual void SetToolTip(std::string_view text) = 0; // empty: none
+  virtual void SetAccessibleText(std::string_view name, std::string_view description) = 0;
+
+  // A dialog's controls.
+  virtual void SetCheck(bool /*checked*/) {}
+  virtual void SetProgress(int /*lower*/, int /*upper*/, int /*pos*/) {}
+  virtual void SetPicture(const Picture& /*picture*/) {}
+
+  // The frame's part of a main frame; nullptr for other windows.
+  virtual Frame* AsFrame() { return nullptr; }
+  // The native side's object, for its services.
+  virtual NativeWindow& Native() = 0;
+  virtual const NativeWindow& Native() const = 0;
+};
+
+// A main frame's menu bar, bars, panes and document windows.
+class Frame {
+public:
+  virtual ~Frame() = default;
+
+  virtual void SetMenu(const std::vector<MenuPopup>* menu) = 0;
+  virtual void EnableMenuItem(std::uint32_t id, bool enable) = 0;
+  virtual void CheckMenuItem(std::uint32_t id, bool checked) = 0;
+  virtual void SetToolBar(const ToolBarRequest& bar) = 0;
+  virtual void EnableToolButton(std::uint32_t id, bool enable) = 0;
+  virtual void SetStatusPanes(const std::vector<std::string>& panes) = 0;
+  virtual void SetStatusText(int pane, std::string_view text) = 0;
+  virtual void ShowBar(bool toolBar, bool show) = 0;
+  // A docked pane: made hidden by the first request for its id, brought up to date by the next
+  // (an edit line keeps what the user typed). Its controls' notices and the user's closing of
+  // it come to the frame as the framework's WM_BARNOTIFY and WM_BARSTATE.
+  virtual void SetDialogBar(const BarRequest& bar) = 0;
+  virtual void ShowDialogBar(std::uint32_t barId, bool show) = 0;
+  virtual std::string DialogBarText(int controlId) const = 0;
+  virtual void ActivateChild(Window* child) = 0; // none: nullptr
+};
+
 class NativeUi {
 public:
   explicit NativeUi(Events& events);
@@ -137,67 +199,34 @@ public:
   NativeUi(const NativeUi&) = delete;
   NativeUi& operator=(const NativeUi&) = delete;
 
-  bool Create(WindowId id, const WindowRequest& request);
-  void Destroy(WindowId id);
-  void Show(WindowId id, int showCommand);
-  void Move(WindowId id, const Box& rect);
-  Box WindowBox(WindowId id) const;
-  Extent ClientExtent(WindowId id) const;
-  // The room the window's scroll bars take, in physical pixels, as the system draws them for it.
-  Extent ScrollBarExtent(WindowId id) const;
-  // The DPI of the screen the window shows on (0: the system's).
-  int Dpi(WindowId id) const;
-  void SetText(WindowId id, std::string_view text);
-  void Enable(WindowId id, bool enable);
-  void Focus(WindowId id);
+  // The window `id` of the request's kind, inside or owned by `parent` (none: nullptr); nullptr
+  // where it could not be made.
+  std::unique_ptr<Window> Create(WindowId id, const WindowRequest& request, Window* parent);
+  // The system's DPI: the screen's where no window tells another.
+  int ScreenDpi() const;
 
-  void RequestPaint(WindowId id);
-  void Present(WindowId id, const Picture& picture);
-  void SetScrollBars(WindowId id, const ScrollBar& horz, const ScrollBar& vert);
+  void SetTimer(Window& window, std::uintptr_t timer, unsigned ms);
+  void KillTimer(Window& window, std::uintptr_t timer);
 
-  void SetCheck(WindowId control, bool checked);
-  void SetProgress(WindowId control, int lower, int upper, int pos);
-  void SetPicture(WindowId control, const Picture& picture);
-
-  void SetMenu(WindowId frame, const std::vector<MenuPopup>* menu);
-  void EnableMenuItem(WindowId frame, std::uint32_t id, bool enable);
-  void CheckMenuItem(WindowId frame, std::uint32_t id, bool checked);
-  void SetToolBar(WindowId frame, const ToolBarRequest& bar);
-  void EnableToolButton(WindowId frame, std::uint32_t id, bool enable);
-  void SetStatusPanes(WindowId frame, const std::vector<std::string>& panes);
-  void SetStatusText(WindowId frame, int pane, std::string_view text);
-  void ShowBar(WindowId frame, bool toolBar, bool show);
-  // A docked pane: made hidden by the first request for its id, brought up to date by the next
-  // (an edit line keeps what the user typed). Its controls' notices and the user's closing of it
-  // come to the frame as the framework's WM_BARNOTIFY and WM_BARSTATE.
-  void SetDialogBar(WindowId frame, const BarRequest& bar);
-  void ShowDialogBar(WindowId frame, std::uint32_t barId, bool show);
-  std::string DialogBarText(WindowId frame, int controlId) const;
-  void ActivateChild(WindowId frame, WindowId child);
-  void SetIcon(WindowId frame, int iconId);
-
-  void SetTimer(WindowId id, std::uintptr_t timer, unsigned ms);
-  void KillTimer(WindowId id, std::uintptr_t timer);
-
+  // Modal loops by the dialog's number: ended by EndModalLoop, or when the window goes.
   void RunModalLoop(WindowId dialog);
   void EndModalLoop(WindowId dialog);
   void Run();
   void Quit();
 
-  int ShowMessageBox(WindowId owner, std::string_view text, std::string_view caption,
+  // The services' owner: a window of the top-level window to own them, or none (nullptr).
+  int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
                      std::uint32_t type);
-  std::optional<std::string> ChooseFile(WindowId owner, const FileRequest& request);
-  void PrintSetup(WindowId owner);
-  PrintResult Print(WindowId owner, const PrintRequest& job, bool showDialog);
-  void PrintPreview(WindowId owner, const PrintRequest& job);
+  std::optional<std::string> ChooseFile(Window* owner, const FileRequest& request);
+  void PrintSetup(Window* owner);
+  PrintResult Print(Window* owner, const PrintRequest& job, bool showDialog);
+  void PrintPreview(Window* owner, const PrintRequest& job);
   Box WorkArea() const;
   Extent CursorPos() const;
   bool IsKeyToggled(unsigned virtualKey) const;
-  void SetToolTip(WindowId id, std::string_view text); // empty: none
   // A shortcut menu at a screen point ((-1, -1): at the window); the command chosen, or 0.
-  std::uint32_t TrackPopup(WindowId owner, const MenuPopup& popup, int x, int y);
+  std::uint32_t TrackPopup(Window& owner, const MenuPopup& popup, int x, int y);
   bool SetClipboardText(std::string_view text); // UTF-8, as CF_UNICODETEXT
-  void SetAccessibleText(WindowId id, std::string_view name, std::string_view description);
 
   class Impl;
 

@@ -1,5 +1,5 @@
-// The Win32 host's windows: classes, creation and destruction, and the framework's numbers.
-#include "platform/win32/native/NativeState.h"
+// The Win32 host's windows: classes, creation and destruction, and what every kind does alike.
+#include "platform/win32/native/NativeWindow.h"
 
 #include <objbase.h>
 
@@ -9,16 +9,6 @@ namespace platform::win32::native {
 namespace {
 
 NativeUi::Impl* theImpl = nullptr;
-
-constexpr char kFrameClass[] = "QuorvelFrame";
-constexpr char kChildClass[] = "QuorvelChild";
-constexpr char kCanvasClass[] = "QuorvelCanvas";
-constexpr UINT kFirstMdiChild = 0xFF00;
-
-// The low word of a style is the class's own (FWS_ADDTOTITLE lives there); windows take the rest.
-DWORD WindowStyle(std::uint32_t style) {
-  return style & 0xFFFF0000u;
-}
 
 void Register(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH background) {
   WNDCLASSEXA wc{};
@@ -30,23 +20,6 @@ void Register(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH backgro
   wc.hbrBackground = background;
   wc.lpszClassName = name;
   RegisterClassExA(&wc);
-}
-
-// What the host made for a window, freed as the window goes. A picture control lets go of its
-// bitmap first, so that it never draws one that is gone.
-void FreeResources(Peer& peer) {
-  if (peer.picture && IsWindow(peer.hwnd)) SendMessageA(peer.hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
-  if (peer.picture) DeleteObject(peer.picture);
-  if (peer.background) DeleteObject(peer.background);
-  if (peer.images) ImageList_Destroy(peer.images);
-  if (peer.bigIcon) DestroyIcon(peer.bigIcon);
-  if (peer.smallIcon) DestroyIcon(peer.smallIcon);
-  if (peer.font) DeleteObject(peer.font);
-  peer.font = nullptr;
-  peer.picture = nullptr;
-  peer.background = nullptr;
-  peer.images = nullptr;
-  peer.bigIcon = peer.smallIcon = nullptr;
 }
 
 } // namespace
@@ -68,289 +41,207 @@ NativeUi::Impl::Impl(Events& sink) : events(sink), instance(GetModuleHandleA(nul
 }
 
 NativeUi::Impl::~Impl() {
-  // Whatever the framework left open goes now, newest first.
-  for (auto it = peers.rbegin(); it != peers.rend(); ++it) {
-    if (it->second.kind != Kind::Control && IsWindow(it->second.hwnd))
-      ::DestroyWindow(it->second.hwnd);
-  }
-  for (auto& [id, peer] : peers)
-    FreeResources(peer);
   if (printDevMode) GlobalFree(printDevMode);
   if (printDevNames) GlobalFree(printDevNames);
   theImpl = nullptr;
   CoUninitialize();
 }
 
-Peer* NativeUi::Impl::Find(WindowId id) {
-  const auto it = peers.find(id);
-  return it == peers.end() ? nullptr : &it->second;
+NativeWindow* NativeUi::Impl::WindowOf(HWND hwnd) const {
+  const auto it = windows.find(hwnd);
+  return it == windows.end() ? nullptr : it->second;
 }
 
-const Peer* NativeUi::Impl::Find(WindowId id) const {
-  const auto it = peers.find(id);
-  return it == peers.end() ? nullptr : &it->second;
-}
-
-HWND NativeUi::Impl::Handle(WindowId id) const {
-  const Peer* peer = Find(id);
-  return peer ? peer->hwnd : nullptr;
-}
-
-WindowId NativeUi::Impl::IdOf(HWND hwnd) const {
-  const auto it = ids.find(hwnd);
-  return it == ids.end() ? 0 : it->second;
-}
-
-WindowId NativeUi::Impl::TargetOf(HWND hwnd) const {
+NativeWindow* NativeUi::Impl::TargetOf(HWND hwnd) const {
   for (; hwnd; hwnd = GetParent(hwnd)) {
-    if (const WindowId id = IdOf(hwnd)) return id;
+    if (NativeWindow* window = WindowOf(hwnd)) return window;
     if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) break; // not across a top-level window
-  }
-  return 0;
-}
-
-Peer* NativeUi::Impl::FrameOf(WindowId id) {
-  for (HWND hwnd = Handle(id); hwnd; hwnd = GetParent(hwnd)) {
-    Peer* peer = Find(IdOf(hwnd));
-    if (peer && peer->kind == Kind::Frame) return peer;
   }
   return nullptr;
 }
 
-HWND NativeUi::Impl::OwnerOf(WindowId id) const {
-  HWND hwnd = Handle(id);
+FrameWindow* NativeUi::Impl::FrameOf(HWND hwnd) const {
+  for (; hwnd; hwnd = GetParent(hwnd)) {
+    NativeWindow* window = WindowOf(hwnd);
+    if (FrameWindow* frame = window ? window->AsFrameWindow() : nullptr) return frame;
+  }
+  return nullptr;
+}
+
+void NativeUi::Impl::ForgetDestroyed(HWND gone) {
+  std::vector<NativeWindow*> forgotten;
+  for (const auto& [hwnd, window] : windows) {
+    if (hwnd == gone || !IsWindow(hwnd)) forgotten.push_back(window);
+  }
+  for (NativeWindow* window : forgotten)
+    window->Gone();
+}
+
+void NativeUi::Impl::RaiseOwnedPopups(HWND owner) {
+  for (const auto& [hwnd, window] : windows)
+    window->KeepAbove(owner);
+}
+
+HWND OwnerOf(const Window* owner) {
+  const HWND hwnd = owner ? owner->Native().Handle() : nullptr;
   return hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
 }
 
-bool NativeUi::Impl::Deliver(WindowId id, UINT message, WPARAM wParam, LPARAM lParam) {
-  const Peer* peer = Find(id);
-  if (!peer || !peer->ready) return false;
-  return events.Deliver(Message{id, message, wParam, lParam});
+NativeWindow::~NativeWindow() {
+  if (hwnd_) ui_.windows.erase(hwnd_);
+  FreeIconsAndFont();
 }
 
-void NativeUi::Impl::Adopt(HWND hwnd, WindowId id) {
-  if (!id) return;
-  peers[id].hwnd = hwnd;
-  ids[hwnd] = id;
+void NativeWindow::FreeIconsAndFont() {
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  if (font) DeleteObject(font);
+  bigIcon_ = smallIcon_ = nullptr;
+  font = nullptr;
 }
 
-void NativeUi::Impl::Forget(HWND hwnd) {
-  const auto it = ids.find(hwnd);
-  if (it == ids.end()) return;
-  if (Peer* peer = Find(it->second)) FreeResources(*peer);
-  peers.erase(it->second);
-  ids.erase(it);
+void NativeWindow::Adopt(HWND hwnd) {
+  hwnd_ = hwnd;
+  ui_.windows[hwnd] = this;
+}
+
+void NativeWindow::Close() {
+  if (!hwnd_) return; // gone with its parent already
+  const HWND hwnd = hwnd_;
+  DestroyHandle();
+  // The window and whatever the system destroyed with it, and what the host made for them.
+  ui_.ForgetDestroyed(hwnd);
+  if (std::ranges::find(ui_.runningLoops, id_) != ui_.runningLoops.end())
+    ui_.endedLoops.insert(id_); // a loop running for it ends with it
+}
+
+void NativeWindow::DestroyHandle() {
+  ::DestroyWindow(hwnd_);
+}
+
+void NativeWindow::Gone() {
+  Released();
+  FreeIconsAndFont();
+  ui_.windows.erase(hwnd_);
+  hwnd_ = nullptr;
+  ready_ = false;
+}
+
+bool NativeWindow::Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!ready_) return false;
+  return ui_.events.Deliver(Message{id_, message, wParam, lParam, Dpi()});
+}
+
+bool NativeWindow::Common(UINT message, WPARAM wParam) {
+  switch (message) {
+  case WM_TIMER:
+    Deliver(WM_TIMER, wParam, 0);
+    return true;
+  case WM_CLOSE:
+    Deliver(WM_CLOSE);
+    return true;
+  default:
+    return false;
+  }
+}
+
+LRESULT NativeWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 
 NativeUi::NativeUi(Events& events) : impl_(std::make_unique<Impl>(events)) {}
 NativeUi::~NativeUi() = default;
 
-bool NativeUi::Create(WindowId id, const WindowRequest& request) {
-  Impl& ui = *impl_;
-  Peer& peer = ui.peers[id];
-  peer.kind = request.kind;
-  const HWND parent = ui.Handle(request.parent);
-  const Box& r = request.rect;
-  const bool sized = r.Width() > 0 && r.Height() > 0;
-  const auto param = reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(id));
-  HWND made = nullptr;
-  switch (request.kind) {
-  case Kind::Frame:
-    made = CreateWindowExA(0, kFrameClass, request.title.c_str(),
-                           (WindowStyle(request.style) & ~(WS_VISIBLE | WS_MAXIMIZE)) |
-                               WS_CLIPCHILDREN,
-                           sized ? r.left : CW_USEDEFAULT, sized ? r.top : CW_USEDEFAULT,
-                           sized ? r.Width() : CW_USEDEFAULT, sized ? r.Height() : CW_USEDEFAULT,
-                           nullptr, nullptr, ui.instance, param);
-    break;
-  case Kind::Child: {
-    const Peer* frame = ui.FrameOf(request.parent);
-    if (!frame || !frame->mdiClient) break;
-    MDICREATESTRUCTA create{};
-    create.szClass = kChildClass;
-    create.szTitle = request.title.c_str();
-    create.hOwner = ui.instance;
-    create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = WindowStyle(request.style) & ~(WS_VISIBLE | WS_CHILD);
-    create.lParam = static_cast<LPARAM>(id);
-    made = reinterpret_cast<HWND>(
-        SendMessageA(frame->mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    break;
-  }
-  case Kind::View: {
-    RECT client{};
-    if (parent) GetClientRect(parent, &client);
-    const Box at = sized ? r : Box{0, 0, client.right, client.bottom};
-    made = CreateWindowExA(
-        0, kCanvasClass, "",
-        WS_CHILD | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL | (request.style & WS_VISIBLE),
-        at.left, at.top, at.Width(), at.Height(), parent, nullptr, ui.instance, param);
-    if (made) {
-      ShowScrollBar(made, SB_BOTH, FALSE); // until the framework gives them a range
-    }
-    break;
-  }
-  case Kind::Popup:
-    made = CreateWindowExA(0, kCanvasClass, request.title.c_str(),
-                           WindowStyle(request.style) | WS_POPUP, r.left, r.top, r.Width(),
-                           r.Height(), ui.OwnerOf(request.parent), nullptr, ui.instance, param);
-    break;
-  case Kind::Dialog:
-    if (request.dialogTemplate.empty()) break;
-    made = CreateDialogIndirectParamA(
-        ui.instance, reinterpret_cast<LPCDLGTEMPLATEA>(request.dialogTemplate.data()),
-        ui.OwnerOf(request.parent), Impl::DialogProc, static_cast<LPARAM>(id));
-    break;
-  case Kind::Control:
-    // The dialog manager made the controls in the template's order.
-    made = parent ? GetWindow(parent, GW_CHILD) : nullptr;
-    for (int i = 0; made && i < request.controlIndex; ++i)
-      made = GetWindow(made, GW_HWNDNEXT);
-    break;
-  }
-  if (!made) {
-    ui.peers.erase(id);
-    return false;
-  }
-  Peer& kept = ui.peers[id]; // the procedures may have made it during creation already
-  kept.kind = request.kind;
-  kept.hwnd = made;
-  kept.ready = true;
-  ui.ids[made] = id;
-  return true;
+std::unique_ptr<Window> NativeUi::Create(WindowId id, const WindowRequest& request,
+                                         Window* parent) {
+  std::unique_ptr<NativeWindow> window = MakeWindow(*impl_, id, request.kind);
+  const HWND made = window->Make(request, parent ? &parent->Native() : nullptr);
+  if (!made) return nullptr;
+  // Adopted by its procedure during creation already, for most kinds.
+  window->Adopt(made);
+  window->ready_ = true;
+  return window;
 }
 
-void NativeUi::Destroy(WindowId id) {
-  Impl& ui = *impl_;
-  Peer* peer = ui.Find(id);
-  if (!peer) return;
-  const HWND hwnd = peer->hwnd;
-  const Kind kind = peer->kind;
-  if (kind == Kind::Control) {
-    ui.Forget(hwnd);
-    return;
-  }
-  const HWND owner = kind == Kind::Dialog ? GetWindow(hwnd, GW_OWNER) : nullptr;
-  if (kind == Kind::Child) {
-    SendMessageA(GetParent(hwnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd), 0);
-  } else {
-    ::DestroyWindow(hwnd);
-  }
-  // The keyboard goes back to the dialog's owner, with or without a window manager to give it.
-  if (owner && IsWindowEnabled(owner) && !GetActiveWindow()) SetActiveWindow(owner);
-  // The window and whatever the system destroyed with it, and what the host made for them.
-  for (auto it = ui.ids.begin(); it != ui.ids.end();) {
-    if (it->first == hwnd || !IsWindow(it->first)) {
-      if (Peer* gone = ui.Find(it->second)) FreeResources(*gone);
-      ui.peers.erase(it->second);
-      it = ui.ids.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  ui.peers.erase(id);
-  if (std::ranges::find(ui.runningLoops, id) != ui.runningLoops.end())
-    ui.endedLoops.insert(id); // a loop running for it ends with it
+int NativeUi::ScreenDpi() const {
+  return SystemDpi();
 }
 
-void NativeUi::Show(WindowId id, int showCommand) {
-  Impl& ui = *impl_;
-  const Peer* peer = ui.Find(id);
-  if (!peer) return;
-  if (peer->kind == Kind::Popup && showCommand != SW_HIDE) {
-    ShowWindow(peer->hwnd, SW_SHOWNOACTIVATE); // over its owner, without the keyboard
-    return;
-  }
-  if (peer->kind == Kind::Child) {
-    ShowWindow(peer->hwnd, showCommand);
-    if (showCommand == SW_SHOWMAXIMIZED) {
-      SendMessageA(GetParent(peer->hwnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(peer->hwnd), 0);
-    }
-    return;
-  }
-  ShowWindow(peer->hwnd, showCommand);
+void NativeWindow::Show(int showCommand) {
+  if (hwnd_) ShowWindow(hwnd_, showCommand);
 }
 
-void NativeUi::Move(WindowId id, const Box& rect) {
-  const Peer* peer = impl_->Find(id);
-  if (!peer || peer->kind == Kind::Child) return; // the MDI area places its children
-  if (IsZoomed(peer->hwnd)) {
+void NativeWindow::Move(const Box& rect) {
+  if (!hwnd_) return;
+  if (IsZoomed(hwnd_)) {
     // A maximised window keeps its size; the place is where it goes back to.
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    GetWindowPlacement(peer->hwnd, &placement);
+    GetWindowPlacement(hwnd_, &placement);
     placement.rcNormalPosition = {rect.left, rect.top, rect.right, rect.bottom};
-    SetWindowPlacement(peer->hwnd, &placement);
+    SetWindowPlacement(hwnd_, &placement);
     return;
   }
-  MoveWindow(peer->hwnd, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+  MoveWindow(hwnd_, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
 }
 
-Box NativeUi::WindowBox(WindowId id) const {
+Box NativeWindow::WindowBox() const {
   RECT r{};
-  if (const HWND hwnd = impl_->Handle(id)) GetWindowRect(hwnd, &r);
+  if (hwnd_) GetWindowRect(hwnd_, &r);
   return {r.left, r.top, r.right, r.bottom};
 }
 
-Extent NativeUi::ClientExtent(WindowId id) const {
+Extent NativeWindow::ClientExtent() const {
   RECT r{};
-  if (const HWND hwnd = impl_->Handle(id)) GetClientRect(hwnd, &r);
+  if (hwnd_) GetClientRect(hwnd_, &r);
   return {r.right, r.bottom};
 }
 
-Extent NativeUi::ScrollBarExtent(WindowId id) const {
+Extent NativeWindow::ScrollBarExtent() const {
   // The system's DPI of the window, which it draws the bars at, whatever it has told us since.
-  const HWND hwnd = impl_->Handle(id);
-  const UINT told = hwnd ? GetDpiForWindow(hwnd) : 0;
+  const UINT told = hwnd_ ? GetDpiForWindow(hwnd_) : 0;
   const UINT dpi = told > 0 ? told : static_cast<UINT>(SystemDpi());
   return {GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), GetSystemMetricsForDpi(SM_CYHSCROLL, dpi)};
 }
 
-int NativeUi::Dpi(WindowId id) const {
-  const HWND hwnd = impl_->Handle(id);
-  return hwnd ? impl_->DpiOf(hwnd) : SystemDpi();
+int NativeWindow::Dpi() const {
+  return hwnd_ ? ui_.DpiOf(hwnd_) : SystemDpi();
 }
 
-void NativeUi::SetText(WindowId id, std::string_view text) {
-  const Peer* peer = impl_->Find(id);
-  if (!peer) return;
-  std::string shown(text);
-  if (peer->kind == Kind::Frame && peer->mdiClient) {
-    // With a child maximised the MDI area adds " - [child]" to the frame's caption itself, for
-    // the child it shows active: the framework's bracketed name goes, as that child may change
-    // right after.
-    BOOL maximised = FALSE;
-    SendMessageA(peer->mdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised));
-    const auto bracket = shown.rfind(" - [");
-    if (maximised && bracket != std::string::npos && shown.ends_with(']')) shown.resize(bracket);
-  }
-  SetWindowTextA(peer->hwnd, shown.c_str());
+void NativeWindow::SetText(std::string_view text) {
+  if (hwnd_) SetWindowTextA(hwnd_, std::string(text).c_str());
 }
 
-void NativeUi::Enable(WindowId id, bool enable) {
-  const HWND hwnd = impl_->Handle(id);
-  if (!hwnd) return;
-  EnableWindow(hwnd, enable);
+void NativeWindow::Enable(bool enable) {
+  if (!hwnd_) return;
+  EnableWindow(hwnd_, enable);
   // A frame enabled again once its dialog has gone takes the keyboard back.
-  if (enable && !GetActiveWindow() && !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) &&
-      IsWindowVisible(hwnd))
-    SetActiveWindow(hwnd);
+  if (enable && !GetActiveWindow() && !(GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD) &&
+      IsWindowVisible(hwnd_))
+    SetActiveWindow(hwnd_);
 }
 
-void NativeUi::Focus(WindowId id) {
-  if (const HWND hwnd = impl_->Handle(id)) SetFocus(hwnd);
+void NativeWindow::Focus() {
+  if (hwnd_) SetFocus(hwnd_);
 }
 
-void NativeUi::SetCheck(WindowId control, bool checked) {
-  if (const HWND hwnd = impl_->Handle(control))
-    SendMessageA(hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void NativeUi::SetProgress(WindowId control, int lower, int upper, int pos) {
-  const HWND hwnd = impl_->Handle(control);
-  if (!hwnd) return;
-  SendMessageA(hwnd, PBM_SETRANGE32, static_cast<WPARAM>(lower), static_cast<LPARAM>(upper));
-  SendMessageA(hwnd, PBM_SETPOS, static_cast<WPARAM>(pos), 0);
+void NativeWindow::SetIcon(int iconId) {
+  if (!hwnd_) return;
+  const auto dpi = static_cast<UINT>(ui_.DpiOf(hwnd_));
+  const auto load = [&](int metric) {
+    return static_cast<HICON>(LoadImageA(ui_.instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                         GetSystemMetricsForDpi(metric, dpi),
+                                         GetSystemMetricsForDpi(metric + 1, dpi), LR_DEFAULTCOLOR));
+  };
+  const HICON big = load(SM_CXICON);
+  const HICON small = load(SM_CXSMICON);
+  if (!big && !small) return;
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  bigIcon_ = big;
+  smallIcon_ = small;
 }
 
 } // namespace platform::win32::native
