@@ -236,6 +236,17 @@ red_box() {
     print ox + p[3], oy + p[4], p[1], p[2]
   }'
 }
+# white_run IMAGE LINE_GEOMETRY AT: "START END" of the white run through AT along a 1-pixel line.
+white_run() {
+  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v at="$3" -F'[,:]' '
+    NR > 1 { white[NR - 2] = ($0 ~ /#FFFFFF/) }
+    END {
+      if (!white[at]) exit 1
+      for (s = at; s > 0 && white[s - 1]; s--) {}
+      for (e = at; (e + 1) in white && white[e + 1]; e++) {}
+      print s, e
+    }'
+}
 # differing_pixels A B: how many pixels differ (0 for the same picture).
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 

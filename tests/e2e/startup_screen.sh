@@ -10,18 +10,6 @@ scale=${E2E_SCALE:-1}
 [ "$scale" = 1 ] || export GDK_SCALE=$scale
 SPLASH_SIZE=$((520 * scale))x$((317 * scale))
 
-# white_run IMAGE LINE_GEOMETRY AT: "START END" of the white run through AT along a 1-pixel line.
-white_run() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v at="$3" -F'[,:]' '
-    NR > 1 { white[NR - 2] = ($0 ~ /#FFFFFF/) }
-    END {
-      if (!white[at]) exit 1
-      for (s = at; s > 0 && white[s - 1]; s--) {}
-      for (e = at; (e + 1) in white && white[e + 1]; e++) {}
-      print s, e
-    }'
-}
-
 start_xvfb
 start_program
 wait_window "Quorvel - \[Quorve1\]"

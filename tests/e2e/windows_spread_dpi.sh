@@ -45,16 +45,6 @@ mask=$(xdotool getwindowgeometry "$shuffle" | awk '
   /Geometry/ {split($2, g, "x")}
   END {print g[1] + 80 "x" g[2] + 120 "+" x - 40 "+" y - 80}')
 
-white_run() { # IMAGE LINE_GEOMETRY AT: "START END" of the white run through AT along the line
-  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -v at="$3" -F'[,:]' '
-    NR > 1 { white[NR - 2] = ($0 ~ /#FFFFFF/) }
-    END {
-      if (!white[at]) exit 1
-      for (s = at; s > 0 && white[s - 1]; s--) {}
-      for (e = at; (e + 1) in white && white[e + 1]; e++) {}
-      print s, e
-    }'
-}
 # The spread's canvas on the screen now: the white run through a point right of the cards at the
 # home position, down to the scroll bar and across to the frame's edges, along its last row and
 # along the row of spread y = 985 (between the top card and the side ones, where at 192 DPI the
