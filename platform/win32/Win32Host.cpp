@@ -82,9 +82,9 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& 
     made.dialogTemplate = DialogTemplateBytes(request.dialog ? *request.dialog : none);
   }
   if (request.kind == WindowKind::Control && request.control) {
-    const auto dialog = templates_.find(request.parent.id);
-    if (dialog == templates_.end()) return;
-    made.controlIndex = static_cast<int>(request.control - dialog->second->controls.data());
+    const DialogTemplate* dialog = parent ? parent->MadeFrom() : nullptr;
+    if (!dialog) return;
+    made.controlIndex = static_cast<int>(request.control - dialog->controls.data());
   }
   // The framework hears from the native window once it is made, through its peer.
   std::unique_ptr<native::Window> window =
@@ -97,14 +97,13 @@ void Win32Host::CreateWindow(HWND hwnd, const WindowSpec& request, WindowPeer*& 
     kept = std::make_unique<Win32FramePeer>(std::move(window), *frame,
                                             [this](HWND child) { return PeerOf(child); });
   } else {
-    kept = std::make_unique<Win32Peer>(std::move(window));
+    kept = std::make_unique<Win32Peer>(
+        std::move(window), request.kind == WindowKind::Dialog ? request.dialog : nullptr);
   }
   peer = kept.get();
-  if (request.kind == WindowKind::Dialog && request.dialog) templates_[hwnd.id] = request.dialog;
 }
 
 void Win32Host::DestroyWindow(HWND hwnd) {
-  templates_.erase(hwnd.id);
   peers_.erase(hwnd.id); // its native window with it
 }
 

@@ -57,7 +57,6 @@ private:
   IniFileProfile profile_;
   native::NativeUi ui_;
   std::map<std::uint32_t, std::unique_ptr<Win32Peer>> peers_; // go before the native side
-  std::map<std::uint32_t, const DialogTemplate*> templates_;  // each dialog's, for its controls
   Surface page_;                                              // the page being printed
 };
 

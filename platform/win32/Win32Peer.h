@@ -14,7 +14,10 @@ namespace platform::win32 {
 
 class Win32Peer : public WindowPeer {
 public:
-  explicit Win32Peer(std::unique_ptr<native::Window> window) : window_(std::move(window)) {}
+  // `madeFrom`: a dialog's template, which its controls' peers are made from.
+  explicit Win32Peer(std::unique_ptr<native::Window> window,
+                     const DialogTemplate* madeFrom = nullptr)
+      : window_(std::move(window)), madeFrom_(madeFrom) {}
 
   void Show(int showCommand) override;
   void Move(const CRect& rect) override;
@@ -36,11 +39,13 @@ public:
   void SetIcon(int iconId) override;
 
   native::Window& Native() const { return *window_; }
+  const DialogTemplate* MadeFrom() const { return madeFrom_; }
   // The screen's it shows on now.
   DpiScale ScaleNow() const { return DpiScale(window_->Dpi()); }
 
 private:
   std::unique_ptr<native::Window> window_;
+  const DialogTemplate* madeFrom_;
 };
 
 // A main frame's peer: the frame's part too.
