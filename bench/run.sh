@@ -134,6 +134,19 @@ reading() {
   record "${kind}_reading_cpu" "$(($(field "$(threads_since "$work/reading.before" "$work/reading.after")" 1) / 1000))"
 }
 
+# The bare program's dialog, from its tool bar's first button, shown and ended with Return as
+# many times as a whole reading shows dialogs (two choices, the shuffle, ten interpretations);
+# the first showing is timed as a reading's first step is.
+bare_dialogs() {
+  local i
+  record b_dialog_first "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
+  for ((i = 1; i <= 13; i++)); do
+    wait_window Choices
+    settle --quiet 150 --key Return >/dev/null
+    [ "$i" = 13 ] || settle --until-content --quiet 100 --click 22 45 >/dev/null
+  done
+}
+
 # One round of one program: kind (q, b or m), whether the whole round runs, then its command.
 round() {
   local kind=$1 whole=$2 started pid idle i one many
@@ -171,22 +184,21 @@ round() {
     many=$(status_kb "$pid" VmRSS)
     record "${kind}_per_window" "$(((many - one) / (windows - 1)))"
     record "${kind}_windows" "$many"
-    # A reading in the newest window; what it leaves once its dialogs are gone.
+    # A reading in the newest window; what it leaves once its dialogs are gone. The bare
+    # program shows its dialog as many times as a reading shows dialogs, as the toolkit's
+    # loaders a dialog's controls call on stay with either.
     if [ "$kind" != b ]; then
       reading "$kind" "$pid"
-      record "${kind}_after_reading" "$(($(status_kb "$pid" VmRSS) - many))"
+    else
+      bare_dialogs
     fi
+    record "${kind}_after_reading" "$(($(status_kb "$pid" VmRSS) - many))"
   fi
   # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
   record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
   if [ "$whole" = 1 ]; then
-    # The largest dialog from the tool bar's first button, once more (Quorvel's first time was
-    # the reading's first step); the bare program's shows it a first time and, after Return,
-    # again.
-    if [ "$kind" = b ]; then
-      record b_dialog_first "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
-      settle --quiet 150 --key Return >/dev/null
-    fi
+    # The largest dialog from the tool bar's first button, once more (the first time was the
+    # reading's first step, or the bare program's first dialog).
     record "${kind}_dialog_again" "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
   fi
   end_program "$pid"
@@ -266,8 +278,9 @@ for screen in "${screens[@]}"; do
   both "wake-ups while idle (context switches in 10 s)" "" "$(median b_wakes)" difference bare_mdi fig wakes
   both "each further spread window (VmRSS)" MB "$(mb "$(median b_per_window)")" difference bare_mdi fig_mb per_window
   both "$windows spread windows (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi fig_mb windows
-  both "$windows spread windows after a reading (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
-  both "memory a whole reading leaves (VmRSS)" MB "" "" "" fig_mb after_reading
+  both "$windows spread windows after a reading (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after 13 dialogs"
+  both "  the same, against bare_mdi that showed no dialog" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
+  both "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, 13 dialogs" fig_mb after_reading
   both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
   both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
   both "a reading's dialog, content drawn after its input: slowest" ms "" "" "" slowest_dialog
