@@ -16,6 +16,7 @@ const platform::ResourceSet& ProgramResources() {
       .toolBars = ToolBars(),
       .dialogs = Dialogs(),
       .version = Version(),
+      .picturesInImage = true, // each picture an .incbin in the read-only data
   };
   return set;
 }

@@ -122,6 +122,7 @@ Deck ReadDeck(const fs::path& folder, double screenScale) {
     if (screenScale > 1.0) replaced.twice = Fit(*picture, 2 * ours->width, 2 * ours->height, 2.0);
     deck.pictures.emplace(bitmap, std::move(replaced));
   }
+  platform::AfxReleasePictureBytes(); // ours, each read for its size
   return deck;
 }
 

@@ -121,6 +121,9 @@ struct ResourceSet {
   std::span<const ToolBarResource> toolBars;
   std::span<const DialogTemplate> dialogs;
   const VersionInfo* version = nullptr;
+  // The pictures' bytes (both sizes) are the executable's own read-only image, compiled in: the
+  // pages of what was decoded may go, as the next read brings them back from the file.
+  bool picturesInImage = false;
 };
 
 } // namespace platform

@@ -1,7 +1,10 @@
 // Resource lookups by number.
 #include "platform/base/Resources.h"
 
+#include "platform/base/MappedPages.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -9,6 +12,22 @@ namespace {
 const ResourceSet emptySet{};
 const ResourceSet* installed = nullptr;
 std::uint64_t pictureGeneration = 0;
+std::span<const std::uint8_t> pictureImage; // from the first picture's bytes to the last's
+
+std::span<const std::uint8_t> PictureImage(const ResourceSet& set) {
+  if (!set.picturesInImage) return {};
+  const std::uint8_t* first = nullptr;
+  const std::uint8_t* last = nullptr;
+  for (auto table : {set.bitmaps, set.doubleBitmaps}) {
+    for (const BitmapResource& picture : table) {
+      if (picture.bytes.empty()) continue;
+      const std::uint8_t* end = picture.bytes.data() + picture.bytes.size();
+      if (!first || std::less<>{}(picture.bytes.data(), first)) first = picture.bytes.data();
+      if (!last || std::less<>{}(last, end)) last = end;
+    }
+  }
+  return first ? std::span(first, last) : std::span<const std::uint8_t>{};
+}
 
 template <typename T, typename Match> const T* findIn(std::span<const T> items, Match match) {
   const auto it = std::find_if(items.begin(), items.end(), match);
@@ -23,6 +42,7 @@ template <typename T> const T* findById(std::span<const T> items, int id) {
 
 void AfxSetResourceSet(const ResourceSet* set) {
   installed = set;
+  pictureImage = set ? PictureImage(*set) : std::span<const std::uint8_t>{};
   AfxNotePicturesChanged();
 }
 const ResourceSet& AfxGetResourceSet() {
@@ -37,6 +57,10 @@ std::span<const std::uint8_t> AfxFindBitmap(int id) {
 std::span<const std::uint8_t> AfxFindDoubleBitmap(int id) {
   const auto* found = findById(AfxGetResourceSet().doubleBitmaps, id);
   return found ? found->bytes : std::span<const std::uint8_t>{};
+}
+
+void AfxReleasePictureBytes() {
+  ReleaseMappedPages(pictureImage);
 }
 
 std::uint64_t AfxGetPictureGeneration() {

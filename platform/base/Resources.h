@@ -15,6 +15,10 @@ const ResourceSet& AfxGetResourceSet();
 // Each gives nothing (an empty span, nullptr or no value) for a number it does not hold.
 std::span<const std::uint8_t> AfxFindBitmap(int id);
 std::span<const std::uint8_t> AfxFindDoubleBitmap(int id);
+// After a picture's bytes are decoded: where the installed set's pictures are its executable's
+// image, no page of any picture stays in the process's memory (the kernel maps pages beside
+// the ones read as well).
+void AfxReleasePictureBytes();
 std::span<const std::uint8_t> AfxFindIcon(int id, int size);
 std::optional<std::string_view> AfxFindString(UINT id);
 const MenuResource* AfxFindMenu(int id);

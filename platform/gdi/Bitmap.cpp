@@ -29,8 +29,10 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource) {
   std::optional<Surface> loaded;
   if (const auto* replaced = platform::AfxFindReplacedPicture(id))
     loaded = replaced->single;
-  else
+  else {
     loaded = platform::DecodeBmp(platform::AfxFindBitmap(id));
+    platform::AfxReleasePictureBytes();
+  }
   if (!loaded) return FALSE;
   picture_ = std::move(loaded);
   resource_ = id;
@@ -43,7 +45,9 @@ namespace {
 // The twice-size picture of a number: a replaced one, else the resource.
 std::optional<Surface> TwiceSize(int id) {
   if (const auto* replaced = platform::AfxFindReplacedPicture(id)) return replaced->twice;
-  return platform::DecodeBmp(platform::AfxFindDoubleBitmap(id));
+  auto decoded = platform::DecodeBmp(platform::AfxFindDoubleBitmap(id));
+  platform::AfxReleasePictureBytes();
+  return decoded;
 }
 
 } // namespace
