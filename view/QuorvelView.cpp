@@ -136,6 +136,7 @@ void CQuorvelView::OnDraw(CDC* pDC) {
   if (zoom_ != 100 && !pDC->IsPrinting()) {
     DrawZoomed(pDC);
   } else {
+    if (cards_) cards_->BeginPaint();
     for (const CardDraw& d : PaintOrder()) {
       if (cards_)
         DrawCard(d.topLeft.x, d.topLeft.y, d.bitmap, pDC, d.transform, *cards_);

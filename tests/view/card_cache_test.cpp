@@ -43,6 +43,37 @@ TEST(CardCacheTest, ThePictureUsedLongestAgoGoesOnceItIsFull) {
     EXPECT_NE(cards.Find(picture, 0, 1.0), nullptr) << picture;
 }
 
+TEST(CardCacheTest, ABlockNeitherOfTheLastTwoPaintsDrewGoes) {
+  CCardCache cards;
+  cards.BeginPaint();
+  cards.Store(183, 0, Block(1)); // the card's back, before it is turned over
+  cards.Store(152, 0, Block(2));
+  cards.BeginPaint(); // the card turned over
+  ASSERT_NE(cards.Find(152, 0, 1.0), nullptr);
+  cards.Store(160, 0, Block(3));
+  cards.BeginPaint();
+  ASSERT_NE(cards.Find(152, 0, 1.0), nullptr);
+  ASSERT_NE(cards.Find(160, 0, 1.0), nullptr);
+  cards.BeginPaint();
+  EXPECT_EQ(cards.Find(183, 0, 1.0), nullptr) << "left out of the last two paints";
+  EXPECT_EQ(ColourOf(cards.Find(152, 0, 1.0)), 2u);
+  EXPECT_EQ(ColourOf(cards.Find(160, 0, 1.0)), 3u);
+}
+
+TEST(CardCacheTest, TwoSpreadsPaintedInTurnKeepWhatEachDraws) {
+  CCardCache cards; // a spread on screen and on paper, or on two screens of other scales
+  cards.BeginPaint();
+  cards.Store(152, 0, Block(1));
+  cards.BeginPaint();
+  cards.Store(152, 0, Block(2, 2.0));
+  for (int turn = 0; turn < 3; ++turn) {
+    cards.BeginPaint();
+    EXPECT_EQ(ColourOf(cards.Find(152, 0, 1.0)), 1u) << turn;
+    cards.BeginPaint();
+    EXPECT_EQ(ColourOf(cards.Find(152, 0, 2.0)), 2u) << turn;
+  }
+}
+
 TEST(CardCacheTest, StartsAfreshWhenPicturesMayHaveChanged) {
   CCardCache cards;
   cards.Store(152, 0, Block(1));
