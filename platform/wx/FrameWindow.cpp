@@ -269,16 +269,24 @@ void FrameWindow::ShowBar(bool toolBar, bool show) {
 
 void FrameWindow::GiveKeyboardBack() {
   // Without a window manager nobody else gives the keyboard back, and without a focused window
-  // of ours GTK hands the keys to nobody.
-  CallAfter([this] {
-    if (!IsShown() || !IsEnabled() || inputBlocked_) return;
-    if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
-    // The page shown, not wxAUI's active child, which may be one on its way out.
-    wxWindow* child = GetClientWindow()->GetCurrentPage();
-    wxWindow* target =
-        child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
-    if (target && FindFocus() != target) target->SetFocus();
-  });
+  // of ours GTK hands the keys to nobody. The first time the frame shows, at once as well: left
+  // to the next turn of the loop, GTK would first give it to the first window that takes it (the
+  // tab strip), which is drawn again as it loses it, a second paint of the start.
+  if (IsShown() && !keyboardPlaced_) {
+    keyboardPlaced_ = true;
+    KeyboardToPage();
+  }
+  CallAfter([this] { KeyboardToPage(); });
+}
+
+void FrameWindow::KeyboardToPage() {
+  if (!IsShown() || !IsEnabled() || inputBlocked_) return;
+  if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
+  // The page shown, not wxAUI's active child, which may be one on its way out.
+  wxWindow* child = GetClientWindow()->GetCurrentPage();
+  wxWindow* target =
+      child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
+  if (target && FindFocus() != target) target->SetFocus();
 }
 
 void FrameWindow::HoldKeyboard() {

@@ -67,6 +67,8 @@ private:
   void FitStatusPanes();
   // The frame's own area takes the keyboard that no window of the frame has any more.
   void HoldKeyboard();
+  // The keyboard to the page shown, or the frame's own area when none is.
+  void KeyboardToPage();
 
   HWND hwnd_;
   std::optional<Menu> menu_;    // what the menu bar shows, to skip rebuilding an equal one
@@ -90,6 +92,7 @@ private:
   std::map<UINT, ShownBar> dialogBars_;
   std::vector<UINT> unbuiltBars_; // in the order the framework made them
   bool inputBlocked_ = false;
+  bool keyboardPlaced_ = false; // given to a window of the frame since it first showed
 };
 
 } // namespace platform::wx
