@@ -78,15 +78,15 @@ int WxApplication::OnRun() {
   AfxSetHost(&host);
   PressWatch presses(host);
   presses_ = &presses;
-  lights_ = KeyboardLights();
   // Idle time comes once the events of the moment are done: after every key (a lock key's light
   // with it), click, focus change or timer. A light can also change with no event to us (another
   // program's key, a light set directly): the watch tells of it, and idle time comes only if one
-  // has changed.
+  // has changed. They are not read here, before the first paint (that loads the keyboard's map
+  // from the X server): until the watch first tells, any lights count as a change.
   const LockLightWatch lightWatch([this] {
     if (host_) host_->ForgetScrollLock();
     const unsigned lights = KeyboardLights();
-    if (lights == lights_) return;
+    if (lights_ == lights) return;
     lights_ = lights;
     AfxOnIdle();
   });

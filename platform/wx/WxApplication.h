@@ -5,6 +5,7 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <optional>
 
 #include <wx/app.h>
 
@@ -28,9 +29,9 @@ private:
   std::function<int()> program_;
   WxHost* host_ = nullptr;
   PressWatch* presses_ = nullptr;
-  // Caps, Num and Scroll Lock's lights as bits, as last seen.
+  // Caps, Num and Scroll Lock's lights as bits, as last seen (none yet: not read).
   unsigned KeyboardLights() const;
-  unsigned lights_ = 0;
+  std::optional<unsigned> lights_;
 };
 
 // Runs `program` as a wx application; returns its exit code.
