@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpng-dev
   libjpeg-dev libturbojpeg0-dev
-  libwxgtk3.2-dev libgtk-3-dev libx11-dev
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev libxdamage-dev libxtst-dev
   xvfb xauth x11-utils xdotool imagemagick ghostscript fonts-dejavu-core
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   valgrind openbox dbus-daemon
@@ -15,8 +15,6 @@ packages=(
 )
 if [ "${QUORVEL_ARTWORK:-0}" = 1 ]; then packages+=(libcairo2-dev); fi
 if [ "${QUORVEL_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
-# bench/run.sh: its screen timer watches X Damage and sends input through XTest.
-if [ "${QUORVEL_BENCH:-0}" = 1 ]; then packages+=(libxdamage-dev libxtst-dev); fi
 # The Windows build: the cross compiler (windres comes with it) and wine to run what it makes.
 if [ "${QUORVEL_WINDOWS:-0}" = 1 ]; then packages+=(g++-mingw-w64-x86-64-posix wine64); fi
 
