@@ -51,7 +51,8 @@ void DocumentPeer::Destroy() {
   });
 }
 
-CanvasPeer::CanvasPeer(HWND hwnd, CanvasWindow& window) : WxPeer(hwnd, window), canvas_(window) {}
+CanvasPeer::CanvasPeer(HWND hwnd, CanvasWindow& window)
+    : PicturePeer(window.Picture(), hwnd, window), canvas_(window) {}
 
 CSize CanvasPeer::ClientSize() const {
   // GTK's own client size of a canvas lags behind its bars until its next layout.
@@ -62,26 +63,8 @@ CSize CanvasPeer::ScrollBarSize() const {
   return canvas_.BarSize();
 }
 
-void CanvasPeer::RequestPaint() {
-  canvas_.Picture().RequestPaint();
-}
-
-void CanvasPeer::Present(const Surface& surface) {
-  canvas_.Picture().Present(surface);
-}
-
-PaintDevice* CanvasPeer::PaintBuffer() {
-  return canvas_.Picture().Buffer();
-}
-
 void CanvasPeer::SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) {
   canvas_.SetScrollBars(horz, vert);
-}
-
-void CanvasPeer::Destroy() {
-  // The framework's surface goes with its window.
-  canvas_.Picture().Forget();
-  WxPeer::Destroy();
 }
 
 void ControlPeer::SetText(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/wx/DialogWindow.h"
+#include "platform/wx/PicturePeer.h"
 #include "platform/wx/WxPeer.h"
 
 namespace platform::wx {
@@ -27,17 +28,13 @@ private:
   FrameWindow& frame_;
 };
 
-class CanvasPeer final : public WxPeer {
+class CanvasPeer final : public PicturePeer<WxPeer> {
 public:
   CanvasPeer(HWND hwnd, CanvasWindow& window);
 
   CSize ClientSize() const override;
   CSize ScrollBarSize() const override;
-  void RequestPaint() override;
-  void Present(const Surface& surface) override;
-  PaintDevice* PaintBuffer() override;
   void SetScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
-  void Destroy() override;
 
 private:
   CanvasWindow& canvas_;

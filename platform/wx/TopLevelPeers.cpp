@@ -145,7 +145,7 @@ void MainFramePeer::ActivateChild(HWND child) {
 }
 
 PopupPeer::PopupPeer(HWND hwnd, PopupWindow& window, TopLevelShared& shared, const CRect& placed)
-    : TopLevelPeer(hwnd, window, shared), popup_(window) {
+    : PicturePeer(window.Picture(), hwnd, window, shared), popup_(window) {
   RememberPlace(placed);
   shared_.popups.insert(this);
 }
@@ -164,27 +164,9 @@ void PopupPeer::Show(int showCommand) {
   KeepPlace();
 }
 
-void PopupPeer::RequestPaint() {
-  popup_.Picture().RequestPaint();
-}
-
-void PopupPeer::Present(const Surface& surface) {
-  popup_.Picture().Present(surface);
-}
-
-PaintDevice* PopupPeer::PaintBuffer() {
-  return popup_.Picture().Buffer();
-}
-
 void PopupPeer::StayAboveFrame() {
   if (!popup_.IsShown()) return;
   if (GdkWindow* native = gtk_widget_get_window(popup_.GetHandle())) gdk_window_raise(native);
-}
-
-void PopupPeer::Destroy() {
-  // The framework's surface goes with its window.
-  popup_.Picture().Forget();
-  TopLevelPeer::Destroy();
 }
 
 DialogPeer::DialogPeer(HWND hwnd, DialogWindow& window, TopLevelShared& shared)

@@ -4,6 +4,7 @@
 
 #include "platform/wx/FrameExtents.h"
 #include "platform/wx/GrabbedInput.h"
+#include "platform/wx/PicturePeer.h"
 #include "platform/wx/ReadableText.h"
 #include "platform/wx/ToolTips.h"
 #include "platform/wx/WxPeer.h"
@@ -85,17 +86,13 @@ private:
   FrameWindow& frame_;
 };
 
-class PopupPeer final : public TopLevelPeer {
+class PopupPeer final : public PicturePeer<TopLevelPeer> {
 public:
   PopupPeer(HWND hwnd, PopupWindow& window, TopLevelShared& shared, const CRect& placed);
   ~PopupPeer() override;
 
   void Show(int showCommand) override;
-  void RequestPaint() override;
-  void Present(const Surface& surface) override;
-  PaintDevice* PaintBuffer() override;
   void StayAboveFrame() override;
-  void Destroy() override;
 
 private:
   PopupWindow& popup_;
