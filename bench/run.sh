@@ -12,12 +12,14 @@
 # BENCH_BUILD is the build folder (build/default); BENCH_DISPLAY a display number for the X servers
 # (else the first free one). BENCH_BEFORE, a quorvel executable (another
 # build, say of the commit before a change), is measured in the same rounds as a fourth program:
-# each Quorvel row is then followed by its row, against the same floor.
+# each Quorvel row is then followed by its row, against the same floor. BENCH_ONLY=start measures
+# the start's rows alone (the time to fully drawn, its paints and memory), in a fraction of the time.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${BENCH_ROUNDS:-7}
 windows=${BENCH_WINDOWS:-50}
+only=${BENCH_ONLY:-}
 screens=(${BENCH_SCREENS:-1280x1024 1920x1080 3840x2160 1280x1024@2})
 out="$root/build/bench"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-bench.XXXXXX")
@@ -160,7 +162,7 @@ round() {
   record "${kind}_paints" "$(field "$started" 6)"
   record "${kind}_peak" "$(status_kb "$pid" VmHWM)"
   record "${kind}_rss" "$(status_kb "$pid" VmRSS)"
-  if [ "$kind" = m ]; then
+  if [ "$kind" = m ] || [ "$only" = start ]; then
     end_program "$pid"
     return
   fi
@@ -251,7 +253,8 @@ both() {
 }
 
 # A paint with nothing cached, and one through the cache of blocks, against twelve plain blits.
-paint=$("$build/tests/bench/quorvel_bench" \
+paint=
+[ "$only" = start ] || paint=$("$build/tests/bench/quorvel_bench" \
   --benchmark_filter='BM_SpreadPaintNothingCached|BM_SpreadFloor|BM_SpreadPaint$' \
   --benchmark_repetitions=7 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   awk -F, '$1 ~ /_median"?$/ {gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3}')
@@ -271,6 +274,7 @@ for screen in "${screens[@]}"; do
   both "paints of at least half the window at start" "" "$(median b_paints)" difference bare_mdi fig paints
   both "memory at start (VmRSS)" MB "$(mb "$(median b_rss)")" difference bare_mdi fig_mb rss
   both "peak memory at start (VmHWM)" MB "$(mb "$(median b_peak)")" difference bare_mdi fig_mb peak
+  [ "$only" != start ] || continue
   both "one full repaint (the screen uncovered)" ms "$(median b_repaint)" ratio bare_mdi fig repaint
   both "a new spread window (Ctrl+N) drawn" ms "$(median b_new_window)" ratio bare_mdi fig new_window
   [ "$screen" = "${screens[0]}" ] || continue
@@ -287,6 +291,7 @@ for screen in "${screens[@]}"; do
   both "the largest dialog, content drawn after its click" ms "$(median b_dialog_first)" ratio bare_mdi fig dialog_first
   both "the largest dialog, content drawn, a second time" ms "$(median b_dialog_again)" ratio bare_mdi fig dialog_again
 done
+[ "$only" != start ] || exit 0
 echo
 row "first paint of a spread, nothing kept, vs 12 blits" us "$(ms "$cold")" "$(ms "$floor")" ratio "12 blits"
 row "a spread's paint, pictures kept, vs 12 blits" us "$(ms "$warm")" "$(ms "$floor")" ratio "12 blits"
