@@ -160,6 +160,7 @@ round() {
   pid=$(field "$started" 5)
   record "${kind}_start" "$(field "$started" 2)"
   record "${kind}_paints" "$(field "$started" 6)"
+  record "${kind}_drawing" "$(awk -v f="$(field "$started" 1)" -v l="$(field "$started" 2)" 'BEGIN {print l - f}')"
   record "${kind}_peak" "$(status_kb "$pid" VmHWM)"
   record "${kind}_rss" "$(status_kb "$pid" VmRSS)"
   if [ "$kind" = m ] || [ "$only" = start ]; then
@@ -272,6 +273,7 @@ for screen in "${screens[@]}"; do
   both "start to fully drawn (last drawing, then 1 s still)" ms "$(median m_start)" ratio minimal fig start
   both "start to fully drawn" ms "$(median b_start)" ratio bare_mdi fig start
   both "paints of at least half the window at start" "" "$(median b_paints)" difference bare_mdi fig paints
+  both "from the first drawing at start to the last" ms "$(median b_drawing)" difference bare_mdi fig drawing
   both "memory at start (VmRSS)" MB "$(mb "$(median b_rss)")" difference bare_mdi fig_mb rss
   both "peak memory at start (VmHWM)" MB "$(mb "$(median b_peak)")" difference bare_mdi fig_mb peak
   [ "$only" != start ] || continue
