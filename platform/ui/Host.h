@@ -40,6 +40,9 @@ struct WindowSpec {
   std::string title;
   const DialogTemplate* dialog = nullptr; // Dialog: its template (rect ignored, laid out in DLUs)
   const DialogControl* control = nullptr; // Control: its template entry (rect in DLUs)
+  // The colour the framework erases the window to before it paints, if any: a host may show it
+  // from the start rather than learn it from the first paint.
+  std::optional<COLORREF> background;
 };
 
 struct ScrollBarState {

@@ -87,6 +87,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, std::string_view className, std::string_view 
   request.rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
   request.style = style_;
   request.title = cs.lpszName;
+  request.background = GetBackgroundColor();
   PreCreatePeer(request);
   platform::AfxGetHost().CreateWindow(m_hWnd, request, peer_);
   invalid_ = true;

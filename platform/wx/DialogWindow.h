@@ -25,8 +25,8 @@ struct RadioGroup;
 
 class DialogWindow : public SteadyLook<wxDialog> {
 public:
-  // The background the last dialog showed, when there was one: a dialog shown on it at once is
-  // drawn once, not again at its first paint (a frame later).
+  // The background the framework erases the dialog to, when it says: shown from the start, the
+  // dialog is drawn once, not again at its first paint (a frame later).
   DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dialog,
                std::optional<Rgb> background);
 
@@ -46,7 +46,6 @@ public:
   // The framework erases a dialog's surface to its own background colour (button-face grey), on
   // which its pictures are drawn; the dialog shows that colour instead of the theme's.
   void ShowBackground(const Surface& surface);
-  std::optional<Rgb> Background() const { return background_; }
 
 private:
   // Dialog units as wx converts them, from the font's measure taken once: wx measures a dialog's

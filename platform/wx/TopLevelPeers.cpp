@@ -186,7 +186,6 @@ void DialogPeer::Show(int showCommand) {
 
 void DialogPeer::Present(const Surface& surface) {
   dialog_.ShowBackground(surface);
-  shared_.dialogBackground = dialog_.Background();
 }
 
 std::unique_ptr<WxPeer> DialogPeer::MakeControl(HWND hwnd, const DialogControl& control) {

@@ -5,7 +5,6 @@
 #include "platform/wx/FrameExtents.h"
 #include "platform/wx/GrabbedInput.h"
 #include "platform/wx/PicturePeer.h"
-#include "platform/wx/ReadableText.h"
 #include "platform/wx/ToolTips.h"
 #include "platform/wx/WxPeer.h"
 
@@ -27,7 +26,6 @@ struct TopLevelShared {
   // The frame the last dialog showed with (the main frame's before any): a dialog's own is only
   // known once it shows, and it is placed before.
   std::optional<FrameExtents> lastFrame;
-  std::optional<Rgb> dialogBackground; // the background the last dialog showed
   std::set<WxPeer*> popups;            // shown above the main frame
   std::function<WxPeer*(HWND)> peerOf; // the host's peer of a window, or nullptr
 };

@@ -112,8 +112,13 @@ std::unique_ptr<WxPeer> WxHost::MakePeer(HWND hwnd, const WindowSpec& request) {
   }
   case WindowKind::Dialog: {
     const DialogTemplate none{0, request.title, request.style, 0, 0, 0, 0, {}, 8, {}};
-    auto* dialog = new DialogWindow(owner, hwnd, request.dialog ? *request.dialog : none,
-                                    topLevels_.dialogBackground);
+    std::optional<Rgb> background;
+    if (const auto c = request.background)
+      background =
+          Rgb{static_cast<std::uint8_t>(GetRValue(*c)), static_cast<std::uint8_t>(GetGValue(*c)),
+              static_cast<std::uint8_t>(GetBValue(*c))};
+    auto* dialog =
+        new DialogWindow(owner, hwnd, request.dialog ? *request.dialog : none, background);
     if (!request.dialog && !request.rect.IsRectEmpty())
       dialog->SetSize(request.rect.left, request.rect.top, request.rect.Width(),
                       request.rect.Height());

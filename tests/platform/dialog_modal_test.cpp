@@ -214,6 +214,7 @@ TEST_F(ModalDialogTest, FocusGoesToTheFirstTabStopAndTheGroundIsButtonFaceGrey) 
     const Surface* screen = h.Screen(d);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->at(0, 0), PixelFromColor(RGB(192, 192, 192)));
+    EXPECT_EQ(h.Window(d).request.background, RGB(192, 192, 192)); // known before that paint
     h.PressKey(d, VK_ESCAPE);
   });
   dlg.DoModal();

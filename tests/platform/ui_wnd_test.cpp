@@ -179,6 +179,22 @@ TEST_P(InvalidateTest, ErasingFillsTheBackgroundAndNotErasingKeepsOldPixels) {
 INSTANTIATE_TEST_SUITE_P(Both, InvalidateTest,
                          testing::Values(EraseCase{TRUE, kGreen}, EraseCase{FALSE, kRed}));
 
+// The host hears at creation the colour the window's paints are erased to, so it can show that
+// colour before the first paint rather than learn it from it.
+TEST_F(WndTest, TheHostIsToldAtCreationTheColourPaintsAreErasedTo) {
+  for (const std::optional<COLORREF> background :
+       {std::optional<COLORREF>(RGB(192, 192, 192)), std::optional<COLORREF>()}) {
+    LogWnd wnd;
+    wnd.background = background;
+    ASSERT_TRUE(wnd.Make(0, 0, 8, 6, WS_POPUP | WS_VISIBLE));
+    EXPECT_EQ(host.Window(wnd.m_hWnd).request.background, background);
+    if (!background) continue;
+    host.RunPending();
+    ASSERT_NE(host.Screen(wnd.m_hWnd), nullptr);
+    EXPECT_EQ(host.Screen(wnd.m_hWnd)->at(0, 0), PixelFromColor(*background));
+  }
+}
+
 // Behind another window nothing of it shows: its pixels go, and once uncovered it is painted
 // again on an erased surface, even if the last request while covered did not ask to erase.
 TEST_F(WndTest, CoveredWindowKeepsNoPixelsAndIsPaintedErasedWhenUncovered) {
