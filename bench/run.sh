@@ -8,7 +8,10 @@
 # BENCH_ROUNDS (7) rounds at each of BENCH_SCREENS ("1280x1024 1920x1080 3840x2160 1280x1024@2",
 # @2 for GDK_SCALE=2): start to fully drawn, whole-window paints at start, memory at start, a
 # full repaint and a new spread window at every screen; the rest (idle, BENCH_WINDOWS (50) spread
-# windows, a whole reading and its dialogs, the largest dialog) at the first screen only.
+# windows, a whole reading and its dialogs, the largest dialog) at the first screen only. Where
+# Quorvel does a reading, the bare program shows its dialog as many times as a reading shows
+# dialogs, so what either keeps afterwards (the toolkit loads what dialogs' controls draw with)
+# is measured doing the same.
 # BENCH_BUILD is the build folder (build/default); BENCH_DISPLAY a display number for the X servers
 # (else the first free one). BENCH_BEFORE, a quorvel executable (another
 # build, say of the commit before a change), is measured in the same rounds as a fourth program:
@@ -147,6 +150,9 @@ bare_dialogs() {
     settle --quiet 150 --key Return >/dev/null
     [ "$i" = 13 ] || settle --until-content --quiet 100 --click 22 45 >/dev/null
   done
+  # The pointer off the tool, whose tooltip would draw into the next figure, as a reading's
+  # clicks in its dialogs leave it.
+  xdotool mousemove 1100 900
 }
 
 # One round of one program: kind (q, b or m), whether the whole round runs, then its command.
@@ -284,7 +290,7 @@ for screen in "${screens[@]}"; do
   both "wake-ups while idle (context switches in 10 s)" "" "$(median b_wakes)" difference bare_mdi fig wakes
   both "each further spread window (VmRSS)" MB "$(mb "$(median b_per_window)")" difference bare_mdi fig_mb per_window
   both "$windows spread windows (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi fig_mb windows
-  both "$windows spread windows after a reading (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after 13 dialogs"
+  both "$windows spread windows after a reading (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after 13 dialogs" windows_after_reading
   both "  the same, against bare_mdi that showed no dialog" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
   both "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, 13 dialogs" fig_mb after_reading
   both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
