@@ -16,7 +16,8 @@
 # (else the first free one). BENCH_BEFORE, a quorvel executable (another
 # build, say of the commit before a change), is measured in the same rounds as a fourth program:
 # each Quorvel row is then followed by its row, against the same floor. BENCH_ONLY=start measures
-# the start's rows alone (the time to fully drawn, its paints and memory), in a fraction of the time.
+# the start's rows alone (the time to fully drawn, its paints and memory), in a fraction of the time;
+# BENCH_ONLY=memory the memory rows alone (at start, the windows, after a reading), without idle.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -169,11 +170,11 @@ round() {
   record "${kind}_drawing" "$(awk -v f="$(field "$started" 1)" -v l="$(field "$started" 2)" 'BEGIN {print l - f}')"
   record "${kind}_peak" "$(status_kb "$pid" VmHWM)"
   record "${kind}_rss" "$(status_kb "$pid" VmRSS)"
-  if [ "$kind" = m ] || [ "$only" = start ]; then
+  if [ "$kind" = m ] || [ "$only" = start ] || [ "$only$whole" = memory0 ]; then
     end_program "$pid"
     return
   fi
-  if [ "$whole" = 1 ]; then
+  if [ "$whole" = 1 ] && [ "$only" != memory ]; then
     # Idle: 5 s of quiet, then 10 s of nothing happening.
     sleep 5
     threads "$pid" >"$work/threads.before"
@@ -202,6 +203,10 @@ round() {
       bare_dialogs
     fi
     record "${kind}_after_reading" "$(($(status_kb "$pid" VmRSS) - many))"
+  fi
+  if [ "$only" = memory ]; then
+    end_program "$pid"
+    return
   fi
   # The whole screen uncovered: the frame and the spread window (dealt, for Quorvel) repainted.
   record "${kind}_repaint" "$(field "$(settle --quiet 200 --uncover)" 2)"
@@ -261,7 +266,7 @@ both() {
 
 # A paint with nothing cached, and one through the cache of blocks, against twelve plain blits.
 paint=
-[ "$only" = start ] || paint=$("$build/tests/bench/quorvel_bench" \
+[ -n "$only" ] || paint=$("$build/tests/bench/quorvel_bench" \
   --benchmark_filter='BM_SpreadPaintNothingCached|BM_SpreadFloor|BM_SpreadPaint$' \
   --benchmark_repetitions=7 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   awk -F, '$1 ~ /_median"?$/ {gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3}')
@@ -276,30 +281,37 @@ for screen in "${screens[@]}"; do
   echo
   echo "screen $screen"
   printf "%-52s %14s %14s %13s  %s\n" figure Quorvel floor "ratio/diff" floor
-  both "start to fully drawn (last drawing, then 1 s still)" ms "$(median m_start)" ratio minimal fig start
-  both "start to fully drawn" ms "$(median b_start)" ratio bare_mdi fig start
-  both "paints of at least half the window at start" "" "$(median b_paints)" difference bare_mdi fig paints
-  both "from the first drawing at start to the last" ms "$(median b_drawing)" difference bare_mdi fig drawing
+  if [ "$only" != memory ]; then
+    both "start to fully drawn (last drawing, then 1 s still)" ms "$(median m_start)" ratio minimal fig start
+    both "start to fully drawn" ms "$(median b_start)" ratio bare_mdi fig start
+    both "paints of at least half the window at start" "" "$(median b_paints)" difference bare_mdi fig paints
+    both "from the first drawing at start to the last" ms "$(median b_drawing)" difference bare_mdi fig drawing
+  fi
   both "memory at start (VmRSS)" MB "$(mb "$(median b_rss)")" difference bare_mdi fig_mb rss
   both "peak memory at start (VmHWM)" MB "$(mb "$(median b_peak)")" difference bare_mdi fig_mb peak
   [ "$only" != start ] || continue
-  both "one full repaint (the screen uncovered)" ms "$(median b_repaint)" ratio bare_mdi fig repaint
-  both "a new spread window (Ctrl+N) drawn" ms "$(median b_new_window)" ratio bare_mdi fig new_window
+  if [ "$only" != memory ]; then
+    both "one full repaint (the screen uncovered)" ms "$(median b_repaint)" ratio bare_mdi fig repaint
+    both "a new spread window (Ctrl+N) drawn" ms "$(median b_new_window)" ratio bare_mdi fig new_window
+  fi
   [ "$screen" = "${screens[0]}" ] || continue
-  both "CPU while idle (10 s after 5 s still), per second" ms "$(ms "$(median b_idle)")" difference bare_mdi fig_ms idle
-  both "wake-ups while idle (context switches in 10 s)" "" "$(median b_wakes)" difference bare_mdi fig wakes
+  if [ "$only" != memory ]; then
+    both "CPU while idle (10 s after 5 s still), per second" ms "$(ms "$(median b_idle)")" difference bare_mdi fig_ms idle
+    both "wake-ups while idle (context switches in 10 s)" "" "$(median b_wakes)" difference bare_mdi fig wakes
+  fi
   both "each further spread window (VmRSS)" MB "$(mb "$(median b_per_window)")" difference bare_mdi fig_mb per_window
   both "$windows spread windows (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi fig_mb windows
   both "$windows spread windows after a reading (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after 13 dialogs" windows_after_reading
   both "  the same, against bare_mdi that showed no dialog" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
   both "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, 13 dialogs" fig_mb after_reading
+  [ "$only" != memory ] || continue
   both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
   both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
   both "a reading's dialog, content drawn after its input: slowest" ms "" "" "" slowest_dialog
   both "the largest dialog, content drawn after its click" ms "$(median b_dialog_first)" ratio bare_mdi fig dialog_first
   both "the largest dialog, content drawn, a second time" ms "$(median b_dialog_again)" ratio bare_mdi fig dialog_again
 done
-[ "$only" != start ] || exit 0
+[ -z "$only" ] || exit 0
 echo
 row "first paint of a spread, nothing kept, vs 12 blits" us "$(ms "$cold")" "$(ms "$floor")" ratio "12 blits"
 row "a spread's paint, pictures kept, vs 12 blits" us "$(ms "$warm")" "$(ms "$floor")" ratio "12 blits"
