@@ -18,11 +18,13 @@
 # each Quorvel row is then followed by its row, against the same floor. BENCH_ONLY=start measures
 # the start's rows alone (the time to fully drawn, its paints and memory), in a fraction of the time;
 # BENCH_ONLY=memory the memory rows alone (at start, the windows, after a reading), without idle.
+# BENCH_READINGS (1) readings follow the windows, one after another.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${BENCH_ROUNDS:-7}
 windows=${BENCH_WINDOWS:-50}
+readings=${BENCH_READINGS:-1}
 only=${BENCH_ONLY:-}
 screens=(${BENCH_SCREENS:-1280x1024 1920x1080 3840x2160 1280x1024@2})
 out="$root/build/bench"
@@ -197,11 +199,9 @@ round() {
     # A reading in the newest window; what it leaves once its dialogs are gone. The bare
     # program shows its dialog as many times as a reading shows dialogs, as the toolkit's
     # loaders a dialog's controls call on stay with either.
-    if [ "$kind" != b ]; then
-      reading "$kind" "$pid"
-    else
-      bare_dialogs
-    fi
+    for ((i = 0; i < readings; i++)); do
+      if [ "$kind" != b ]; then reading "$kind" "$pid"; else bare_dialogs; fi
+    done
     record "${kind}_after_reading" "$(($(status_kb "$pid" VmRSS) - many))"
   fi
   if [ "$only" = memory ]; then
@@ -277,6 +277,7 @@ floor=$(echo "$paint" | awk '$1 == "BM_SpreadFloor" {print $2}')
 echo
 echo "Quorvel against a minimal wx program and a bare wx MDI program: medians of $rounds rounds,"
 echo "$(nproc) cores, Xvfb"
+readings_text=$([ "$readings" = 1 ] && echo "a whole reading" || echo "$readings whole readings")
 for screen in "${screens[@]}"; do
   echo
   echo "screen $screen"
@@ -301,9 +302,9 @@ for screen in "${screens[@]}"; do
   fi
   both "each further spread window (VmRSS)" MB "$(mb "$(median b_per_window)")" difference bare_mdi fig_mb per_window
   both "$windows spread windows (VmRSS)" MB "$(mb "$(median b_windows)")" ratio bare_mdi fig_mb windows
-  both "$windows spread windows after a reading (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after 13 dialogs" windows_after_reading
+  both "$windows spread windows after $readings_text (VmRSS)" MB "$(windows_after_reading b)" ratio "bare_mdi, after $((13 * readings)) dialogs" windows_after_reading
   both "  the same, against bare_mdi that showed no dialog" MB "$(mb "$(median b_windows)")" ratio bare_mdi windows_after_reading
-  both "memory a whole reading leaves (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, 13 dialogs" fig_mb after_reading
+  both "memory $readings_text leave$([ "$readings" = 1 ] && echo s) (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, $((13 * readings)) dialogs" fig_mb after_reading
   [ "$only" != memory ] || continue
   both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
   both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
