@@ -2,6 +2,7 @@
 #include "platform/wx/CanvasWindow.h"
 
 #include "platform/ui/Dispatch.h"
+#include "platform/wx/InputMessages.h"
 #include "platform/wx/ScrollBarMapping.h"
 
 #include <wx/settings.h>
@@ -11,6 +12,15 @@
 #include <gtk/gtk.h>
 
 namespace platform::wx {
+namespace {
+
+// Page Up, Page Down, End, Home and the arrows, on the main keys or the number pad.
+bool IsScrollKey(int wxKeyCode) {
+  const std::optional<UINT> key = VirtualKeyFromWx(wxKeyCode);
+  return key && *key >= VK_PRIOR && *key <= VK_DOWN;
+}
+
+} // namespace
 
 CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, const wxSize& size)
     : wxWindow(parent, wxID_ANY, pos, size, wxWANTS_CHARS | wxBORDER_NONE | wxHSCROLL | wxVSCROLL),
@@ -39,6 +49,11 @@ CanvasWindow::CanvasWindow(wxWindow* parent, HWND hwnd, const wxPoint& pos, cons
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     RealiseBars();
     e.Skip();
+  });
+  // The framework had each key first; those it scrolls by end here, or GTK would act on them
+  // again: the arrows taking the keyboard to another window, the page keys paging once more.
+  Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+    if (e.GetModifiers() != wxMOD_NONE || !IsScrollKey(e.GetKeyCode())) e.Skip();
   });
 }
 
