@@ -48,8 +48,8 @@ private:
   const std::vector<wxBitmap>& pictures_;
 };
 
-// Four pictures, four radio buttons, four wrapped texts and OK, placed in the dialog units of an
-// 8-point font, the pictures read from their files each time as Quorvel reads its own.
+// Four pictures, four radio buttons (none checked), four wrapped texts and OK, placed in the dialog
+// units of an 8-point font, the pictures read from their files each time as Quorvel reads its own.
 void ShowChoices(wxWindow* parent, const wxString& folder) {
   wxDialog dialog(parent, wxID_ANY, "Choices");
   dialog.SetFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS));
@@ -59,10 +59,14 @@ void ShowChoices(wxWindow* parent, const wxString& folder) {
   (new wxButton(&dialog, wxID_OK, "OK", at(317, 7), extent(50, 14)))->SetDefault();
   constexpr std::array<int, 4> rows = {26, 63, 87, 113};
   constexpr std::array<const char*, 4> choices = {"cups", "wands", "pentacles", "swords"};
+  // GTK checks one button of a group: a hidden one holds it, so that none shows checked.
+  auto* none =
+      new wxRadioButton(&dialog, wxID_ANY, wxString(), at(134, rows[0]), wxSize(1, 1), wxRB_GROUP);
+  none->Hide();
+  none->SetValue(true);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const wxSize size = extent(49, 10);
-    auto* radio = new wxRadioButton(&dialog, wxID_ANY, choices[i], at(134, rows[i]), size,
-                                    i == 0 ? wxRB_GROUP : 0);
+    auto* radio = new wxRadioButton(&dialog, wxID_ANY, choices[i], at(134, rows[i]), size);
     // No shorter than GTK's minimum, which it would warn of at every layout.
     radio->SetSize(wxSize(size.x, std::max(size.y, radio->GetBestSize().y)));
   }

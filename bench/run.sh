@@ -19,6 +19,8 @@
 # the start's rows alone (the time to fully drawn, its paints and memory), in a fraction of the time;
 # BENCH_ONLY=memory the memory rows alone (at start, the windows, after a reading), without idle.
 # BENCH_READINGS (1) readings follow the windows, one after another.
+# BENCH_ONLY=dialogs the dialogs' rows alone (Quorvel and bare_mdi at the first screen, with their
+# spread windows, the reading and the largest dialog twice; no idle time, no minimal program).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +29,7 @@ windows=${BENCH_WINDOWS:-50}
 readings=${BENCH_READINGS:-1}
 only=${BENCH_ONLY:-}
 screens=(${BENCH_SCREENS:-1280x1024 1920x1080 3840x2160 1280x1024@2})
+[ "$only" != dialogs ] || screens=("${screens[0]}")
 out="$root/build/bench"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-bench.XXXXXX")
 pids=()
@@ -176,7 +179,7 @@ round() {
     end_program "$pid"
     return
   fi
-  if [ "$whole" = 1 ] && [ "$only" != memory ]; then
+  if [ "$whole" = 1 ] && [ "$only" != memory ] && [ "$only" != dialogs ]; then
     # Idle: 5 s of quiet, then 10 s of nothing happening.
     sleep 5
     threads "$pid" >"$work/threads.before"
@@ -223,7 +226,8 @@ for screen in "${screens[@]}"; do
   whole=$([ "$screen" = "${screens[0]}" ] && echo 1 || echo 0)
   for ((r = 1; r <= rounds; r++)); do
     # Each goes first in turn, so none always meets a warmer cache.
-    kinds=(q b m)
+    kinds=(q b)
+    [ "$only" = dialogs ] || kinds+=(m)
     [ ${#before[@]} = 0 ] || kinds+=(p)
     for ((k = 0; k < ${#kinds[@]}; k++)); do
       case ${kinds[(k + r) % ${#kinds[@]}]} in
@@ -264,6 +268,13 @@ both() {
   [ ${#before[@]} = 0 ] || row "  the build before" "$unit" "$("$@" p)" "$floor" "$how" "$name"
 }
 
+dialog_rows() {
+  both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
+  both "a reading's dialog, content drawn after its input: slowest" ms "" "" "" slowest_dialog
+  both "the largest dialog, content drawn after its click" ms "$(median b_dialog_first)" ratio bare_mdi fig dialog_first
+  both "the largest dialog, content drawn, a second time" ms "$(median b_dialog_again)" ratio bare_mdi fig dialog_again
+}
+
 # A paint with nothing cached, and one through the cache of blocks, against twelve plain blits.
 paint=
 [ -n "$only" ] || paint=$("$build/tests/bench/quorvel_bench" \
@@ -282,6 +293,10 @@ for screen in "${screens[@]}"; do
   echo
   echo "screen $screen"
   printf "%-52s %14s %14s %13s  %s\n" figure Quorvel floor "ratio/diff" floor
+  if [ "$only" = dialogs ]; then
+    dialog_rows
+    continue
+  fi
   if [ "$only" != memory ]; then
     both "start to fully drawn (last drawing, then 1 s still)" ms "$(median m_start)" ratio minimal fig start
     both "start to fully drawn" ms "$(median b_start)" ratio bare_mdi fig start
@@ -307,10 +322,7 @@ for screen in "${screens[@]}"; do
   both "memory $readings_text leave$([ "$readings" = 1 ] && echo s) (VmRSS)" MB "$(mb "$(median b_after_reading)")" difference "bare_mdi, $((13 * readings)) dialogs" fig_mb after_reading
   [ "$only" != memory ] || continue
   both "CPU of one whole reading" ms "" "" "" fig_ms reading_cpu
-  both "a reading's dialog, content drawn after its input: median" ms "" "" "" fig dialog
-  both "a reading's dialog, content drawn after its input: slowest" ms "" "" "" slowest_dialog
-  both "the largest dialog, content drawn after its click" ms "$(median b_dialog_first)" ratio bare_mdi fig dialog_first
-  both "the largest dialog, content drawn, a second time" ms "$(median b_dialog_again)" ratio bare_mdi fig dialog_again
+  dialog_rows
 done
 [ -z "$only" ] || exit 0
 echo
