@@ -5,11 +5,12 @@
 //   xsettle [--quiet MS] [--timeout MS] [--until-drawn|--until-content] --key KEYSYM | --click X Y
 //   xsettle [--quiet MS] [--timeout MS] --uncover
 //
-// Prints "first last mapped drawn pid paints content" in milliseconds from the start (-1 for
-// what never came): the first and last damage, the first top-level window mapped, the first
+// Prints "first last mapped drawn pid paints content widest" in milliseconds from the start (-1
+// for what never came): the first and last damage, the first top-level window mapped, the first
 // damage inside it (its background, as often as not), the pid, how many times at least half of
-// that window was drawn at once, and the last damage inside it. --detach leaves the command
-// running (a program being started); --until-drawn stops once a new window is first drawn;
+// that window was drawn at once, the last damage inside it, and the most pixels drawn at once.
+// --detach leaves the command running (a program being started); --until-drawn stops once a new
+// window is first drawn;
 // --until-content once nothing has been drawn inside it for the quiet time after its first
 // drawing (its content is there, even where something elsewhere keeps moving); --uncover
 // times the repaint of everything under a window of its own covering the screen, as it goes.
@@ -24,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,7 @@ struct Watch {
 struct Outcome {
   double first = -1, last = -1, mapped = -1, drawn = -1, content = -1;
   int paints = 0;
+  long widest = 0;
 };
 
 bool Inside(const XRectangle& area, int x, int y, int w, int h) {
@@ -73,6 +76,7 @@ Outcome Follow(const Watch& watch, Clock::time_point start) {
         if (out.first < 0) out.first = now;
         out.last = now;
         const XRectangle& r = damage.area;
+        out.widest = std::max(out.widest, static_cast<long>(r.width) * r.height);
         if (out.mapped >= 0 && Inside(mappedArea, r.x, r.y, r.width, r.height)) {
           if (out.drawn < 0) out.drawn = now;
           out.content = now;
@@ -236,8 +240,8 @@ int main(int argc, char** argv) {
   }
   const Outcome out = Follow(watch, start);
   if (child > 0 && !detach) waitpid(child, nullptr, 0);
-  std::printf("%.2f %.2f %.2f %.2f %d %d %.2f\n", out.first, out.last, out.mapped, out.drawn,
-              static_cast<int>(child), out.paints, out.content);
+  std::printf("%.2f %.2f %.2f %.2f %d %d %.2f %ld\n", out.first, out.last, out.mapped, out.drawn,
+              static_cast<int>(child), out.paints, out.content, out.widest);
   if (cover) XDestroyWindow(display, cover);
   XCloseDisplay(display);
   return 0;

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/DockedToolBar.h"
+#include "platform/wx/KeyboardFocus.h"
 #include "platform/wx/MeasuredTabArt.h"
 #include "platform/wx/MenuBarBuilder.h"
 #include "platform/wx/Text.h"
@@ -286,7 +287,7 @@ void FrameWindow::KeyboardToPage() {
   wxWindow* child = GetClientWindow()->GetCurrentPage();
   wxWindow* target =
       child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
-  if (target && FindFocus() != target) target->SetFocus();
+  if (target && FindFocus() != target) FocusWhenActive(*target);
 }
 
 void FrameWindow::HoldKeyboard() {

@@ -5,6 +5,7 @@
 #include "platform/wx/DialogWindow.h"
 #include "platform/wx/FrameWindow.h"
 #include "platform/wx/IconBundle.h"
+#include "platform/wx/KeyboardFocus.h"
 #include "platform/wx/PopupWindow.h"
 #include "platform/wx/Text.h"
 
@@ -92,7 +93,7 @@ void MainFramePeer::Enable(bool enable) {
 
 void MainFramePeer::Focus() {
   // With the keyboard: without a window manager nobody else activates it.
-  frame_.Raise();
+  AskForKeyboard(frame_);
   frame_.GiveKeyboardBack();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/wx/WxPeer.h"
 
 #include "platform/wx/AccessibleText.h"
+#include "platform/wx/KeyboardFocus.h"
 #include "platform/wx/Text.h"
 #include "platform/wx/ToolTips.h"
 
@@ -42,7 +43,7 @@ void WxPeer::Enable(bool enable) {
 }
 
 void WxPeer::Focus() {
-  window_.SetFocus();
+  FocusWhenActive(window_);
 }
 
 void WxPeer::SetToolTip(std::string_view text) {
