@@ -66,6 +66,7 @@ void CPastReadings::Open() {
   std::ranges::reverse(journal_);
   ListMatching();
   if (CFrameWnd* frame = GetParentFrame()) frame->ShowControlBar(this, TRUE, FALSE);
+  FocusControl(IDC_SEARCH);
 }
 
 void CPastReadings::ListMatching() {

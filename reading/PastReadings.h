@@ -15,7 +15,7 @@ class CPastReadings : public CDialogBar {
 public:
   // Joins the frame, hidden.
   BOOL Create(CFrameWnd* frame);
-  // ID_PAST_READINGS: reads the journal again and shows the bar.
+  // ID_PAST_READINGS: reads the journal again and shows the bar, the keyboard in its search.
   void Open();
 
   // The readings the list shows now, in its order (newest first, those the search keeps).

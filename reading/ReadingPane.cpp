@@ -93,6 +93,7 @@ void CReadingPane::OnStateChanged() {
 
 void CReadingPane::OnShowReadingPane() {
   Open();
+  FocusControl(IDC_QUESTION); // the first of its controls, as a dialog's; Tab reaches the list
 }
 
 void CReadingPane::OnCopyReading() {

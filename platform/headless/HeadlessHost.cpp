@@ -126,7 +126,10 @@ void HeadlessHost::DestroyWindow(HWND hwnd) {
   std::erase(pendingPaints_, hwnd);
   std::erase(pendingSizes_, hwnd);
   endedBeforeLoop_.erase(hwnd);
-  if (focus_ == hwnd) focus_ = HWND{};
+  if (focus_ == hwnd) {
+    focus_ = HWND{};
+    barFocus_ = 0;
+  }
   for (auto& [id, w] : windows_) {
     if (w.activeChild == hwnd) w.activeChild = HWND{};
   }

@@ -194,6 +194,8 @@ public:
   std::optional<bool> IsToolButtonEnabled(HWND frame, UINT id) const;
   HWND ActiveChild(HWND frame) const;
   HWND Focus() const { return focus_; }
+  // The dialog bar's control that holds the keyboard (in the frame that Focus() names); 0: none.
+  int BarFocus() const { return barFocus_; }
   // Whether a paint of the window waits for the next loop.
   bool IsPaintPending(HWND hwnd) const;
 
@@ -281,6 +283,7 @@ private:
   CPoint cursor_;
   std::map<UINT, bool> toggled_;
   HWND focus_;
+  int barFocus_ = 0;
 
   std::deque<Expectation> expectations_;
   std::vector<ModalLoop> modalLoops_;

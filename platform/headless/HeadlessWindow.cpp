@@ -57,6 +57,7 @@ double HeadlessWindow::Scale() const {
 
 void HeadlessWindow::Focus() {
   host_->focus_ = hwnd;
+  host_->barFocus_ = 0;
 }
 
 void HeadlessWindow::RequestPaint() {
@@ -128,7 +129,17 @@ void HeadlessWindow::SetDialogBar(const DialogBarLayout& bar) {
 }
 
 void HeadlessWindow::ShowDialogBar(UINT barId, bool show) {
-  if (auto it = dialogBars.find(barId); it != dialogBars.end()) it->second.shown = show;
+  const auto it = dialogBars.find(barId);
+  if (it == dialogBars.end()) return;
+  it->second.shown = show;
+  if (!show && BarHolding(host_->barFocus_) == &it->second) host_->barFocus_ = 0;
+}
+
+void HeadlessWindow::FocusDialogBarControl(int controlId) {
+  const DialogBar* bar = BarHolding(controlId);
+  if (!bar || !bar->shown) return host_->Fail("focusing a control of no shown dialog bar");
+  host_->focus_ = hwnd;
+  host_->barFocus_ = controlId;
 }
 
 HeadlessWindow::DialogBar* HeadlessWindow::BarHolding(int controlId) {

@@ -109,6 +109,7 @@ struct HeadlessWindow final : WindowPeer, FramePeer {
   void SetDialogBar(const DialogBarLayout& bar) override;
   void ShowDialogBar(UINT barId, bool show) override;
   std::string GetDialogBarText(int controlId) const override;
+  void FocusDialogBarControl(int controlId) override;
   void ActivateChild(HWND child) override;
   // The bar that holds the control, or nullptr.
   DialogBar* BarHolding(int controlId);

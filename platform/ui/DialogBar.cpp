@@ -63,6 +63,11 @@ int CDialogBar::GetSelection(int controlId) const {
   return control ? control->selection : -1;
 }
 
+void CDialogBar::FocusControl(int controlId) {
+  if (!IsVisible() || !Find(controlId)) return;
+  if (platform::FramePeer* frame = GetFramePeer()) frame->FocusDialogBarControl(controlId);
+}
+
 void CDialogBar::SetVisible(BOOL visible) {
   NoteVisible(visible);
   if (platform::FramePeer* frame = GetFramePeer())

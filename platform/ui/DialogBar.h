@@ -30,6 +30,9 @@ public:
   // Whether the bar holds the control.
   bool HasControl(int controlId) const { return Find(controlId) != nullptr; }
 
+  // The keyboard to a control, once the bar shows: a pane opened on request takes the typing.
+  void FocusControl(int controlId);
+
   void SetVisible(BOOL visible) override;
   void OnUpdateCmdUI(CFrameWnd&) override {}
 

@@ -29,6 +29,8 @@ public:
   virtual void ShowDialogBar(UINT barId, bool show) = 0;
   // What an edit line of a dialog bar holds now.
   virtual std::string GetDialogBarText(int controlId) const = 0;
+  // The keyboard to a control of a shown dialog bar.
+  virtual void FocusDialogBarControl(int controlId) = 0;
   // The document window in front (none: HWND{}).
   virtual void ActivateChild(HWND child) = 0;
 };

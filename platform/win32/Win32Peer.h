@@ -69,6 +69,7 @@ public:
   void SetDialogBar(const DialogBarLayout& bar) override;
   void ShowDialogBar(UINT barId, bool show) override;
   std::string GetDialogBarText(int controlId) const override;
+  void FocusDialogBarControl(int controlId) override;
   void ActivateChild(HWND child) override;
 
 private:

@@ -84,4 +84,8 @@ std::string Win32FramePeer::GetDialogBarText(int controlId) const {
   return frame_.DialogBarText(controlId);
 }
 
+void Win32FramePeer::FocusDialogBarControl(int controlId) {
+  frame_.FocusDialogBarControl(controlId);
+}
+
 } // namespace platform::win32

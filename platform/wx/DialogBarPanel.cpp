@@ -138,4 +138,10 @@ std::string DialogBarPanel::Text(int controlId) const {
   return it == edits_.end() ? std::string() : FromWx(it->second->GetValue());
 }
 
+wxWindow* DialogBarPanel::Control(int controlId) const {
+  if (const auto edit = edits_.find(controlId); edit != edits_.end()) return edit->second;
+  if (const auto list = lists_.find(controlId); list != lists_.end()) return list->second;
+  return nullptr;
+}
+
 } // namespace platform::wx

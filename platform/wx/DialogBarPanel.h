@@ -25,6 +25,8 @@ public:
   // Brings the controls up to date; an edit line keeps what the user typed.
   void Apply(const DialogBarLayout& layout);
   std::string Text(int controlId) const;
+  // The control's window, for the keyboard: an edit line or a list; nullptr for others.
+  wxWindow* Control(int controlId) const;
 
 private:
   void Build();

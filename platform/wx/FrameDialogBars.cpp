@@ -3,6 +3,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/DialogBarPanel.h"
 #include "platform/wx/FrameWindow.h"
+#include "platform/wx/KeyboardFocus.h"
 #include "platform/wx/Text.h"
 
 #include <algorithm>
@@ -136,6 +137,13 @@ std::string FrameWindow::DialogBarText(int controlId) const {
     if (!text.empty()) return text;
   }
   return {};
+}
+
+void FrameWindow::FocusDialogBarControl(int controlId) {
+  for (const auto& [id, shown] : dialogBars_) {
+    if (!shown.shown || !shown.panel) continue;
+    if (wxWindow* control = shown.panel->Control(controlId)) return FocusWhenActive(*control);
+  }
 }
 
 void FrameWindow::ReportDialogBar(UINT barId) {

@@ -141,6 +141,10 @@ std::string MainFramePeer::GetDialogBarText(int controlId) const {
   return frame_.DialogBarText(controlId);
 }
 
+void MainFramePeer::FocusDialogBarControl(int controlId) {
+  frame_.FocusDialogBarControl(controlId);
+}
+
 void MainFramePeer::ActivateChild(HWND child) {
   if (WxPeer* page = shared_.peerOf ? shared_.peerOf(child) : nullptr) page->BringPageForward();
 }

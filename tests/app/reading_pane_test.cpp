@@ -186,6 +186,28 @@ TEST_F(ReadingPaneTest, TheShortcutMenuCopiesAndSavesTheReading) {
   });
 }
 
+TEST_F(ReadingPaneTest, APaneOpenedByItsCommandTakesTheKeyboardInItsFirstControl) {
+  RunProgram({}, [&] {
+    Reading();
+    struct Case {
+      UINT command;
+      int control;
+    };
+    for (const auto& [command, control] :
+         {Case{ID_PAST_READINGS, IDC_SEARCH}, Case{ID_SHOW_READING_PANE, IDC_QUESTION}}) {
+      SCOPED_TRACE(command);
+      CWnd::FromHandle(ActiveView())->SetFocus(); // the keyboard in the spread
+      FromShortcutMenu(command);
+      EXPECT_EQ(host().Focus(), MainFrame());
+      EXPECT_EQ(host().BarFocus(), control);
+    }
+    // Shown again at the next reading's end, the pane leaves the keyboard where the reading did.
+    Reading();
+    EXPECT_TRUE(Pane()->shown);
+    EXPECT_EQ(host().BarFocus(), 0);
+  });
+}
+
 TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecorded) {
   // An older reading of another subject, with a question, in the journal before the program's.
   journal::Reading older;

@@ -1,5 +1,5 @@
 # Beside the Parts, used as a person would: a reading made by keyboard alone; Past readings shows
-# a reading quorvel-cli made earlier card for card; the reading pane
+# a reading quorvel-cli made earlier card for card, and searched by typing as it opens; the reading pane
 # opened from the spread's shortcut menu and read back through the accessibility bus (the ten
 # positions with their cards); a position chosen in it scrolls the spread and rings the card;
 # Copy reading puts the reading on the clipboard; Save reading as picture writes the bytes
@@ -59,6 +59,13 @@ accessible entries quorvel Readings >"$E2E_WORK/readings"
 [ "$(wc -l <"$E2E_WORK/readings")" = 2 ] || fail "past readings lists: $(cat "$E2E_WORK/readings")"
 grep -q "Queen of Cups  Will it rain?" <(sed -n 2p "$E2E_WORK/readings") ||
   fail "the terminal's reading is not second: $(cat "$E2E_WORK/readings")"
+# Opened by its command, the bar has the keyboard in its search: typed, the list keeps the match.
+xdotool type --delay 20 "rain"
+listed() { [ "$(accessible entries quorvel Readings | wc -l)" = "$1" ]; }
+wait_for "the search to keep one reading" listed 1
+accessible entries quorvel Readings | grep -q "Will it rain?" || fail "the search kept another"
+key BackSpace BackSpace BackSpace BackSpace
+wait_for "both readings again" listed 2
 read -r rx ry _ rh _ < <(sed -n 2p "$E2E_WORK/readings")
 click_at "$((rx + 40))" "$((ry + rh / 2))"
 wait_for "its positions" accessible entries quorvel "Reading's positions"

@@ -503,4 +503,14 @@ std::string FrameWindow::DialogBarText(int controlId) const {
   return {};
 }
 
+void FrameWindow::FocusDialogBarControl(int controlId) {
+  for (const auto& [id, bar] : bars_) {
+    const auto it = bar.controlWindows.find(controlId);
+    if (bar.shown && it != bar.controlWindows.end()) {
+      SetFocus(it->second);
+      return;
+    }
+  }
+}
+
 } // namespace platform::win32::native

@@ -189,6 +189,7 @@ public:
   virtual void SetDialogBar(const BarRequest& bar) = 0;
   virtual void ShowDialogBar(std::uint32_t barId, bool show) = 0;
   virtual std::string DialogBarText(int controlId) const = 0;
+  virtual void FocusDialogBarControl(int controlId) = 0;
   virtual void ActivateChild(Window* child) = 0; // none: nullptr
 };
 

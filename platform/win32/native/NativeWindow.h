@@ -124,6 +124,7 @@ public:
   void SetDialogBar(const BarRequest& bar) override;
   void ShowDialogBar(std::uint32_t barId, bool show) override;
   std::string DialogBarText(int controlId) const override;
+  void FocusDialogBarControl(int controlId) override;
   void ActivateChild(Window* child) override;
 
   HWND MdiArea() const { return mdiClient_; }
