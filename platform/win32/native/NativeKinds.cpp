@@ -61,6 +61,14 @@ HWND ViewWindow::Make(const WindowRequest& request, NativeWindow* parent) {
   return made;
 }
 
+LRESULT ViewWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A click in the spread takes the keyboard, from a pane too, as a Windows view does.
+  if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) &&
+      GetFocus() != hwnd_)
+    SetFocus(hwnd_);
+  return CanvasWindow::Procedure(message, wParam, lParam);
+}
+
 HWND PopupWindow::Make(const WindowRequest& request, NativeWindow* parent) {
   const Box& r = request.rect;
   return CreateWindowExA(0, kCanvasClass, request.title.c_str(),

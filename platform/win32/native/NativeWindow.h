@@ -195,6 +195,7 @@ public:
   ~ViewWindow() override { Close(); }
 
   HWND Make(const WindowRequest& request, NativeWindow* parent) override;
+  LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool TabsToPanes() const override { return true; }
 };
 
