@@ -101,6 +101,11 @@ void FrameWindow::BuildDialogBars() {
       Pump(WM_BARNOTIFY, static_cast<WPARAM>(control & 0xFFFF) | (static_cast<WPARAM>(code) << 16),
            index);
     });
+    // Escape in a bar gives the keyboard back to the spread, as a search pane's does.
+    shown.panel->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+      if (e.GetKeyCode() != WXK_ESCAPE || e.HasAnyModifiers()) return e.Skip();
+      if (wxWindow* target = KeyboardTarget()) FocusWhenActive(*target);
+    });
     docking_.AddPane(shown.panel, wxAuiPaneInfo()
                                       .Name(PaneName(id))
                                       .Caption(ToWx(shown.layout.title))

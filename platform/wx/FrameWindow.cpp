@@ -283,11 +283,14 @@ void FrameWindow::GiveKeyboardBack() {
 void FrameWindow::KeyboardToPage() {
   if (!IsShown() || !IsEnabled() || inputBlocked_) return;
   if (wxWindow* focus = FindFocus(); focus && wxGetTopLevelParent(focus) != this) return;
+  wxWindow* target = KeyboardTarget();
+  if (target && FindFocus() != target) FocusWhenActive(*target);
+}
+
+wxWindow* FrameWindow::KeyboardTarget() const {
   // The page shown, not wxAUI's active child, which may be one on its way out.
   wxWindow* child = GetClientWindow()->GetCurrentPage();
-  wxWindow* target =
-      child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
-  if (target && FindFocus() != target) FocusWhenActive(*target);
+  return child && !child->GetChildren().empty() ? child->GetChildren().front() : keyboardHolder_;
 }
 
 void FrameWindow::HoldKeyboard() {

@@ -70,6 +70,7 @@ private:
   void HoldKeyboard();
   // The keyboard to the page shown, or the frame's own area when none is.
   void KeyboardToPage();
+  wxWindow* KeyboardTarget() const;
 
   HWND hwnd_;
   std::optional<Menu> menu_;    // what the menu bar shows, to skip rebuilding an equal one
