@@ -1,7 +1,8 @@
 # Beside the Parts, used as a person would: a reading made by keyboard alone; Past readings shows
-# a reading quorvel-cli made earlier card for card, and searched by typing as it opens; the reading pane
-# opened from the spread's shortcut menu and read back through the accessibility bus (the ten
-# positions with their cards); a position chosen in it scrolls the spread and rings the card;
+# a reading quorvel-cli made earlier card for card, searched by typing as it opens, and Escape
+# gives the spread the keyboard back; the reading pane opened from the spread's shortcut menu
+# and read back through the accessibility bus (the ten positions with their cards); a position
+# chosen in it scrolls the spread and rings the card;
 # Copy reading puts the reading on the clipboard; Save reading as picture writes the bytes
 # quorvel-cli writes for the same reading; zoomed out, fitted and back at actual size the spread
 # shows the same pixels. OUT, if set, is the folder for the picture of the pane the README and
@@ -66,6 +67,10 @@ wait_for "the search to keep one reading" listed 1
 accessible entries quorvel Readings | grep -q "Will it rain?" || fail "the search kept another"
 key BackSpace BackSpace BackSpace BackSpace
 wait_for "both readings again" listed 2
+spread_has_keyboard() { [ "$(accessible focused quorvel)" = $'panel\tTarot spread' ]; }
+spread_has_keyboard && fail "the spread kept the keyboard"
+key Escape
+wait_for "Escape to give the spread the keyboard" spread_has_keyboard
 read -r rx ry _ rh _ < <(sed -n 2p "$E2E_WORK/readings")
 click_at "$((rx + 40))" "$((ry + rh / 2))"
 wait_for "its positions" accessible entries quorvel "Reading's positions"
