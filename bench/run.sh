@@ -146,13 +146,17 @@ reading() {
 }
 
 # The bare program's dialog, from its tool bar's first button, shown and ended with Return as
-# many times as a whole reading shows dialogs (two choices, the shuffle, ten interpretations);
+# many times as a whole reading shows dialogs (two choices, the shuffle, ten interpretations),
+# a radio button checked in the first two;
 # the first showing is timed as a reading's first step is.
 bare_dialogs() {
   local i
   record b_dialog_first "$(field "$(settle --until-content --quiet 100 --click 22 45)" 7)"
   for ((i = 1; i <= 13; i++)); do
     wait_window Choices
+    # A choice checked in the first two, as a reading's two choices are: GTK draws a checked
+    # radio mark with its SVG loader, which then stays.
+    [ "$i" -gt 2 ] || xdotool mousemove --window "$(window_id Choices)" 235 50 click 1
     settle --quiet 150 --key Return >/dev/null
     [ "$i" = 13 ] || settle --until-content --quiet 100 --click 22 45 >/dev/null
   done
