@@ -142,6 +142,10 @@ void HeadlessWindow::FocusDialogBarControl(int controlId) {
   host_->barFocus_ = controlId;
 }
 
+int HeadlessWindow::DialogBarFocus() const {
+  return host_->focus_ == hwnd ? host_->barFocus_ : 0;
+}
+
 HeadlessWindow::DialogBar* HeadlessWindow::BarHolding(int controlId) {
   for (auto& [id, bar] : dialogBars) {
     if (std::ranges::find(bar.layout.controls, controlId, &BarControl::id) !=

@@ -110,6 +110,7 @@ struct HeadlessWindow final : WindowPeer, FramePeer {
   void ShowDialogBar(UINT barId, bool show) override;
   std::string GetDialogBarText(int controlId) const override;
   void FocusDialogBarControl(int controlId) override;
+  int DialogBarFocus() const override;
   void ActivateChild(HWND child) override;
   // The bar that holds the control, or nullptr.
   DialogBar* BarHolding(int controlId);

@@ -31,6 +31,8 @@ public:
   virtual std::string GetDialogBarText(int controlId) const = 0;
   // The keyboard to a control of a shown dialog bar.
   virtual void FocusDialogBarControl(int controlId) = 0;
+  // The control of a shown dialog bar that holds the keyboard; 0: none does.
+  virtual int DialogBarFocus() const = 0;
   // The document window in front (none: HWND{}).
   virtual void ActivateChild(HWND child) = 0;
 };

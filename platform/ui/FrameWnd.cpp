@@ -6,6 +6,8 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FramePeer.h"
+#include "platform/ui/PaneTabOrder.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
@@ -239,17 +241,51 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
   // A disabled frame (a modal dialog is up) takes no keys.
-  if (!accelerators_ || !IsWindowEnabled()) return FALSE;
+  if (!IsWindowEnabled()) return FALSE;
   const std::uint8_t held = ModifiersOf(msg->lParam);
   constexpr std::uint8_t modifiers = platform::FSHIFT | platform::FCONTROL | platform::FALT;
-  for (const auto& accel : accelerators_->entries) {
+  const auto keys = accelerators_ ? accelerators_->entries : std::span<const platform::Accel>{};
+  for (const auto& accel : keys) {
     if ((accel.fVirt & platform::FVIRTKEY) && accel.key == msg->wParam &&
         (accel.fVirt & modifiers) == held) {
       SendMessage(WM_COMMAND, accel.cmd);
       return TRUE;
     }
   }
-  return FALSE;
+  return TabAmongBars(*msg);
+}
+
+bool CFrameWnd::TabAmongBars(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || (msg.lParam & (KF_CONTROL | KF_ALT)))
+    return false;
+  // The frame that holds the bars: a document window's keys go on to its parent's.
+  platform::FramePeer* frame = AfxGetParentFrame(this) ? nullptr : GetFramePeer();
+  CFrameWnd* active = GetActiveFrame();
+  CView* view = active ? active->GetActiveView() : nullptr;
+  if (!frame || !view) return false;
+  // Where the keyboard is: the view, or a bar's control (whose keys come to the frame).
+  const bool inBar = msg.hwnd == m_hWnd;
+  const int from = inBar ? frame->DialogBarFocus() : 0;
+  if (inBar ? from == 0 : msg.hwnd != view->m_hWnd) return false;
+  std::vector<const platform::DialogBarLayout*> shown;
+  std::vector<CDialogBar*> shownBars;
+  for (CControlBar* bar : bars_) {
+    auto* dialogBar = dynamic_cast<CDialogBar*>(bar);
+    if (!dialogBar || !dialogBar->IsVisible()) continue;
+    shown.push_back(&dialogBar->Layout());
+    shownBars.push_back(dialogBar);
+  }
+  const std::optional<int> to =
+      platform::NextKeyboardStop(shown, from, (msg.lParam & KF_SHIFT) != 0);
+  if (!to) return false;
+  if (*to == from) return true; // the view alone: it keeps the keyboard
+  if (*to == 0) {
+    view->SetFocus();
+    return true;
+  }
+  for (CDialogBar* bar : shownBars)
+    if (bar->HasControl(*to)) bar->FocusControl(*to);
+  return true;
 }
 
 void CFrameWnd::OnUpdateFrameMenu() {

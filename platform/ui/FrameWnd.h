@@ -118,6 +118,9 @@ protected:
   std::optional<platform::Menu> menu_; // the frame's own menu resource
 
 private:
+  // Tab (Shift+Tab) in the active view or a shown dialog bar's control takes the keyboard on
+  // round them (PaneTabOrder.h). True when the key was the round's.
+  bool TabAmongBars(const MSG& msg);
   void ToggleBar(UINT barId);
   void UpdateBarCheck(UINT barId, CCmdUI* ui);
   bool IsMainFrame() const;

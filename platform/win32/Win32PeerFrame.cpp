@@ -88,4 +88,8 @@ void Win32FramePeer::FocusDialogBarControl(int controlId) {
   frame_.FocusDialogBarControl(controlId);
 }
 
+int Win32FramePeer::DialogBarFocus() const {
+  return frame_.DialogBarFocus();
+}
+
 } // namespace platform::win32

@@ -25,6 +25,12 @@ wxString FirstLine(const std::string& item) {
   return ToWx(item.substr(0, item.find('\n')));
 }
 
+// Screen readers know a control by the label above it.
+void NameForScreenReaders(GtkWidget* widget, const std::string& label) {
+  if (AtkObject* accessible = widget ? gtk_widget_get_accessible(widget) : nullptr)
+    atk_object_set_name(accessible, label.c_str());
+}
+
 } // namespace
 
 DialogBarPanel::DialogBarPanel(wxWindow* parent, const DialogBarLayout& layout, Notify notify)
@@ -41,6 +47,7 @@ void DialogBarPanel::Build() {
       column->Add(new wxStaticText(this, wxID_ANY, ToWx(control.label)), 0, wxLEFT | wxTOP, 6);
       auto* edit = new wxTextCtrl(this, wxID_ANY, ToWx(control.text));
       edit->SetName(ToWx(control.label));
+      NameForScreenReaders(edit->GetConnectWidget(), control.label);
       edit->Bind(wxEVT_TEXT, [this, id](wxCommandEvent&) { notify_(id, EN_CHANGE, -1); });
       column->Add(edit, 0, wxEXPAND | wxALL, 6);
       edits_[id] = edit;
@@ -49,9 +56,7 @@ void DialogBarPanel::Build() {
     case BarControl::Kind::List: {
       column->Add(new wxStaticText(this, wxID_ANY, ToWx(control.label)), 0, wxLEFT | wxTOP, 6);
       auto* list = new wxListBox(this, wxID_ANY);
-      // Screen readers know the list by its label.
-      if (AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list->m_treeview)))
-        atk_object_set_name(accessible, ToWx(control.label).utf8_str());
+      NameForScreenReaders(GTK_WIDGET(list->m_treeview), control.label);
       list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent& e) {
         ShowDetail(id);
         notify_(id, LBN_SELCHANGE, e.GetSelection());
@@ -77,6 +82,7 @@ void DialogBarPanel::Build() {
       auto* button = new wxButton(this, wxID_ANY, ToWx(control.label));
       button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { notify_(id, BN_CLICKED, -1); });
       column->Add(button, 0, wxALL, 6);
+      buttons_[id] = button;
       break;
     }
     }
@@ -141,7 +147,17 @@ std::string DialogBarPanel::Text(int controlId) const {
 wxWindow* DialogBarPanel::Control(int controlId) const {
   if (const auto edit = edits_.find(controlId); edit != edits_.end()) return edit->second;
   if (const auto list = lists_.find(controlId); list != lists_.end()) return list->second;
+  if (const auto button = buttons_.find(controlId); button != buttons_.end()) return button->second;
   return nullptr;
+}
+
+int DialogBarPanel::FocusedControl() const {
+  wxWindow* focus = FindFocus();
+  for (const BarControl& control : layout_.controls) {
+    const wxWindow* window = Control(control.id);
+    if (window && focus && (focus == window || window->IsDescendant(focus))) return control.id;
+  }
+  return 0;
 }
 
 } // namespace platform::wx

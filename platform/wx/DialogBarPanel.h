@@ -10,6 +10,7 @@
 
 #include <wx/panel.h>
 
+class wxButton;
 class wxListBox;
 class wxTextCtrl;
 class wxSizer;
@@ -25,8 +26,10 @@ public:
   // Brings the controls up to date; an edit line keeps what the user typed.
   void Apply(const DialogBarLayout& layout);
   std::string Text(int controlId) const;
-  // The control's window, for the keyboard: an edit line or a list; nullptr for others.
+  // The control's window, for the keyboard: an edit line, a list or a button; nullptr for others.
   wxWindow* Control(int controlId) const;
+  // The control that holds the keyboard (inside its window, as a list's tree view); 0: none.
+  int FocusedControl() const;
 
 private:
   void Build();
@@ -36,6 +39,7 @@ private:
   Notify notify_;
   std::map<int, wxTextCtrl*> edits_;
   std::map<int, wxListBox*> lists_;
+  std::map<int, wxButton*> buttons_;
   std::map<int, wxTextCtrl*> details_; // under each list: its chosen entry whole
   std::map<int, wxStaticBitmap*> pictures_;
 };

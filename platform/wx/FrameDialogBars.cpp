@@ -151,6 +151,13 @@ void FrameWindow::FocusDialogBarControl(int controlId) {
   }
 }
 
+int FrameWindow::DialogBarFocus() const {
+  for (const auto& [id, shown] : dialogBars_)
+    if (shown.shown && shown.panel)
+      if (const int control = shown.panel->FocusedControl()) return control;
+  return 0;
+}
+
 void FrameWindow::ReportDialogBar(UINT barId) {
   const auto it = dialogBars_.find(barId);
   if (it == dialogBars_.end()) return;

@@ -45,6 +45,7 @@ public:
   void ShowDialogBar(UINT barId, bool show);
   std::string DialogBarText(int controlId) const;
   void FocusDialogBarControl(int controlId);
+  int DialogBarFocus() const;
   // A spread window made in this frame, to be told when the frame goes.
   void Adopt(ChildWindow& child);
   // Whether `window` is one that wxAUI made to float a bar of this frame in.

@@ -145,6 +145,10 @@ void MainFramePeer::FocusDialogBarControl(int controlId) {
   frame_.FocusDialogBarControl(controlId);
 }
 
+int MainFramePeer::DialogBarFocus() const {
+  return frame_.DialogBarFocus();
+}
+
 void MainFramePeer::ActivateChild(HWND child) {
   if (WxPeer* page = shared_.peerOf ? shared_.peerOf(child) : nullptr) page->BringPageForward();
 }

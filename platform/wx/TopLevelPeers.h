@@ -79,6 +79,7 @@ public:
   void ShowDialogBar(UINT barId, bool show) override;
   std::string GetDialogBarText(int controlId) const override;
   void FocusDialogBarControl(int controlId) override;
+  int DialogBarFocus() const override;
   void ActivateChild(HWND child) override;
 
 private:

@@ -208,6 +208,71 @@ TEST_F(ReadingPaneTest, APaneOpenedByItsCommandTakesTheKeyboardInItsFirstControl
   });
 }
 
+TEST_F(ReadingPaneTest, TabGoesFromTheSpreadRoundTheShownPanesControlsAndBack) {
+  RunProgram({}, [&] {
+    Reading();
+    // Where the keyboard is: 0 the spread, a pane's control, or -1 elsewhere.
+    const auto at = [&] {
+      if (host().Focus() == ActiveView()) return 0;
+      return host().Focus() == MainFrame() && host().BarFocus() ? host().BarFocus() : -1;
+    };
+    const auto tab = [&](LPARAM modifiers) {
+      EXPECT_FALSE(host().PressKey(host().Focus(), VK_TAB, modifiers)) << "the key is the round's";
+    };
+    CWnd::FromHandle(ActiveView())->SetFocus();
+    tab(0);
+    EXPECT_EQ(at(), 0) << "no pane shown: the spread keeps the keyboard";
+
+    FromShortcutMenu(ID_SHOW_READING_PANE);
+    FromShortcutMenu(ID_PAST_READINGS);
+    struct Case {
+      const char* what;
+      UINT closed; // a pane closed first, 0 none
+      LPARAM modifiers;
+      std::vector<int> round; // where each press takes the keyboard from the spread, back to it
+    };
+    const Case cases[] = {
+        {"Tab, both panes in the frame's order (the picture takes no keyboard)",
+         0,
+         0,
+         {IDC_QUESTION, IDC_POSITIONS, IDC_OPEN_PAST_READINGS, IDC_SEARCH, IDC_READINGS,
+          IDC_READING_TEXTS, 0}},
+        {"Shift+Tab, the other way",
+         0,
+         KF_SHIFT,
+         {IDC_READING_TEXTS, IDC_READINGS, IDC_SEARCH, IDC_OPEN_PAST_READINGS, IDC_POSITIONS,
+          IDC_QUESTION, 0}},
+        {"Tab, the reading pane closed",
+         IDW_READING_PANE,
+         0,
+         {IDC_SEARCH, IDC_READINGS, IDC_READING_TEXTS, 0}},
+        {"Shift+Tab, the reading pane closed",
+         IDW_READING_PANE,
+         KF_SHIFT,
+         {IDC_READING_TEXTS, IDC_READINGS, IDC_SEARCH, 0}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      if (c.closed) host().CloseDialogBar(MainFrame(), c.closed);
+      CWnd::FromHandle(ActiveView())->SetFocus();
+      for (const int control : c.round) {
+        tab(c.modifiers);
+        EXPECT_EQ(at(), control);
+      }
+    }
+    // Ctrl+Tab stays the next spread window's key, in a pane too.
+    const HWND first = ActiveView();
+    host().PressKey(first, 'N', KF_CONTROL);
+    const HWND second = ActiveView();
+    ASSERT_NE(second, first);
+    ASSERT_EQ(host().Focus(), second);
+    tab(0); // into the one pane shown
+    ASSERT_EQ(at(), IDC_SEARCH);
+    host().PressKey(MainFrame(), VK_TAB, KF_CONTROL);
+    EXPECT_EQ(ActiveView(), first);
+  });
+}
+
 TEST_F(ReadingPaneTest, PastReadingsListsTheJournalNewestFirstAndShowsOneAsRecorded) {
   // An older reading of another subject, with a question, in the journal before the program's.
   journal::Reading older;

@@ -11,6 +11,7 @@
 #   accessible.py labels PROGRAM TITLE  the texts of the window TITLE, one a line
 #   accessible.py entries PROGRAM LIST  "X Y W H<TAB>NAME" of each entry on show of the lists
 #                                       named LIST (a pane's "Positions"), in order
+#   accessible.py text PROGRAM NAME     the text of the edit line named NAME (a pane's "Question")
 import sys
 
 import gi
@@ -108,6 +109,12 @@ def main(command, program, name=None):
             print(f"{box.x} {box.y} {box.width} {box.height}\t{node.get_name()}")
             found = True
         return 0 if found else 1
+    if command == "text":
+        for node in descendants(app, MENUS):
+            if node.get_name() == name and node.get_role_name() == "text":
+                print(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)))
+                return 0
+        return 1
     return 2
 
 

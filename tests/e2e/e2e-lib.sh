@@ -53,16 +53,24 @@ wait_for() {
   done
 }
 
-# The server picks a free display itself and tells its number, so parallel tests never collide.
+# The server picks a free display itself and tells its number, so parallel tests never collide;
+# E2E_DISPLAY=N takes display N instead, where a machine sets numbers aside for each user.
 start_xvfb() {
   # -noreset: by default the server resets when its last client leaves, and the first one of
   # the program could then meet a server in the middle of its reset.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" \
-    >"$E2E_WORK/xvfb.log" 2>&1 &
+  if [ -n "${E2E_DISPLAY:-}" ]; then
+    [ ! -e "/tmp/.X$E2E_DISPLAY-lock" ] || fail "display :$E2E_DISPLAY is taken"
+    echo "$E2E_DISPLAY" >"$E2E_WORK/display"
+    Xvfb ":$E2E_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
+  else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_WORK/display" \
+      >"$E2E_WORK/xvfb.log" 2>&1 &
+  fi
   E2E_PIDS+=($!)
   wait_for "the X server's display number" test -s "$E2E_WORK/display"
   export DISPLAY=":$(head -1 "$E2E_WORK/display")"
   wait_for "the X server on $DISPLAY" xdpyinfo
+  kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "the X server ended: $(tail -1 "$E2E_WORK/xvfb.log")"
 }
 
 # start_window_manager: openbox on the test's server, once it has taken the screen.

@@ -2,7 +2,8 @@
 # a reading quorvel-cli made earlier card for card, searched by typing as it opens, and Escape
 # gives the spread the keyboard back; the reading pane opened from the spread's shortcut menu
 # and read back through the accessibility bus (the ten positions with their cards); a position
-# chosen in it scrolls the spread and rings the card;
+# chosen in it scrolls the spread and rings the card; Tab goes from the spread round the panes'
+# controls and back;
 # Copy reading puts the reading on the clipboard; Save reading as picture writes the bytes
 # quorvel-cli writes for the same reading; zoomed out, fitted and back at actual size the spread
 # shows the same pixels. OUT, if set, is the folder for the picture of the pane the README and
@@ -106,6 +107,26 @@ ring_at() { # the ring's colour just outside the card's top-left corner at canva
 screenshot_now() { screenshot "$E2E_WORK/now.png"; echo "$E2E_WORK/now.png"; }
 wait_for "the ring round position 5" ring_at
 [ -z "${OUT:-}" ] || screenshot "$OUT/pane.png"
+
+# Tab from the spread into the panes' controls, pane after pane, and round to the spread again,
+# where its keys work again.
+focused_is() { [ "$(accessible focused quorvel)" = "$1"$'\t'"$2" ]; }
+click_at "$empty_x" "$empty_y"
+wait_for "a click to give the spread the keyboard" spread_has_keyboard
+key Tab
+wait_for "Tab to take the keyboard into the question" focused_is text Question
+xdotool type --delay 20 "Asked by Tab"
+wait_for "the typing in the question" [ "$(accessible text quorvel Question)" = "Asked by Tab" ]
+key shift+Tab
+wait_for "Shift+Tab to give the spread the keyboard back" spread_has_keyboard
+key shift+Tab
+wait_for "Shift+Tab to go round to the last list" focused_is table "Reading's positions"
+key Tab
+wait_for "Tab past the last control to give the spread the keyboard" spread_has_keyboard
+key Menu
+wait_for "the spread's shortcut menu by its key" accessible showing quorvel "Copy reading"
+key Escape
+wait_for "the shortcut menu to close" bash -c "! /usr/bin/python3 '$E2E_DIR/accessible.py' showing quorvel 'Copy reading'"
 
 # Copy reading: the clipboard holds the date, the subject and each position with its card.
 shortcut 1

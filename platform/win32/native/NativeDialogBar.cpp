@@ -513,4 +513,14 @@ void FrameWindow::FocusDialogBarControl(int controlId) {
   }
 }
 
+int FrameWindow::DialogBarFocus() const {
+  const HWND focus = GetFocus();
+  for (const auto& [id, bar] : bars_) {
+    if (!bar.shown) continue;
+    for (const auto& [controlId, window] : bar.controlWindows)
+      if (window == focus) return controlId;
+  }
+  return 0;
+}
+
 } // namespace platform::win32::native

@@ -190,6 +190,7 @@ public:
   virtual void ShowDialogBar(std::uint32_t barId, bool show) = 0;
   virtual std::string DialogBarText(int controlId) const = 0;
   virtual void FocusDialogBarControl(int controlId) = 0;
+  virtual int DialogBarFocus() const = 0; // the shown bar's control with the keyboard; 0: none
   virtual void ActivateChild(Window* child) = 0; // none: nullptr
 };
 

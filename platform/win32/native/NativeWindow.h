@@ -125,6 +125,7 @@ public:
   void ShowDialogBar(std::uint32_t barId, bool show) override;
   std::string DialogBarText(int controlId) const override;
   void FocusDialogBarControl(int controlId) override;
+  int DialogBarFocus() const override;
   void ActivateChild(Window* child) override;
 
   HWND MdiArea() const { return mdiClient_; }
