@@ -437,19 +437,6 @@ bool FrameWindow::BarKey(MSG& msg) {
     }
     return IsDialogMessageA(bar.window, &msg);
   }
-  // Tab in the spread: into the pane beside it.
-  const NativeWindow* view = ui_.WindowOf(msg.hwnd);
-  if (!view || !view->TabsToPanes() || msg.message != WM_KEYDOWN || msg.wParam != VK_TAB ||
-      (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
-    return false;
-  const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  for (auto& [barId, bar] : bars_) {
-    if (!bar.shown) continue;
-    if (const HWND first = GetNextDlgTabItem(bar.window, nullptr, backwards)) {
-      SetFocus(first);
-      return true;
-    }
-  }
   return false;
 }
 

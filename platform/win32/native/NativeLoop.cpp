@@ -13,6 +13,11 @@ bool IsKey(UINT message) {
   return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
 
+// Tab, plain or with Shift: the framework's key, an edit line's too.
+bool IsTabDown(const MSG& msg) {
+  return msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000);
+}
+
 bool IsMouse(UINT message) {
   return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
          (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
@@ -33,8 +38,10 @@ bool NativeUi::Impl::PumpOne() {
     return false;
   }
   // Every key and mouse message passes the framework's pre-translation (and its message maps);
-  // what comes through the window procedures (paints, timers, commands) passes it there.
-  if ((IsKey(msg.message) && !IsBarEditLine(msg.hwnd)) || IsMouse(msg.message)) {
+  // what comes through the window procedures (paints, timers, commands) passes it there. A
+  // pane's edit line keeps its keys from the frame's accelerators, all but Tab.
+  if ((IsKey(msg.message) && (!IsBarEditLine(msg.hwnd) || IsTabDown(msg))) ||
+      IsMouse(msg.message)) {
     if (const NativeWindow* target = TargetOf(msg.hwnd)) {
       Message message{target->Id(), msg.message, msg.wParam, msg.lParam, target->Dpi()};
       if (IsKey(msg.message)) message.lParam = KeyModifiers();

@@ -42,8 +42,6 @@ public:
   virtual bool TranslateKey(MSG& /*msg*/) { return false; }
   // Above `owner` where a window manager stacked the owner higher (the splash).
   virtual void KeepAbove(HWND /*owner*/) {}
-  // Whether Tab in it takes the keyboard into its frame's panes (the spread).
-  virtual bool TabsToPanes() const { return false; }
   virtual FrameWindow* AsFrameWindow() { return nullptr; }
   NativeWindow& Native() override { return *this; }
   const NativeWindow& Native() const override { return *this; }
@@ -132,8 +130,8 @@ public:
   void LayoutFrame();
   // A pane of this frame by its window, or nullptr.
   DockedBar* BarOf(HWND window);
-  // A key for a pane's control, which goes to it as in a dialog (Tab, Enter, Escape back to the
-  // spread); Tab in a view with a pane shown takes the keyboard there. True when handled.
+  // A key for a pane's control, which goes to it as in a dialog (Enter, Escape back to the
+  // spread; Tab is the framework's, round the spread and the panes). True when handled.
   bool BarKey(MSG& msg);
   // The user closed a pane, or docked it on another side: the frame laid out and told.
   void CloseBar(DockedBar& bar);
@@ -197,7 +195,6 @@ public:
 
   HWND Make(const WindowRequest& request, NativeWindow* parent) override;
   LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
-  bool TabsToPanes() const override { return true; }
 };
 
 // A borderless top-level canvas over its owner (the splash), never taking the keyboard.
