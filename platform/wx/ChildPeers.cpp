@@ -37,6 +37,9 @@ void DocumentPeer::SetIcon(int iconId) {
 
 void DocumentPeer::BringPageForward() {
   child_.Activate();
+  // wxAUI hands the keyboard to the tab strip as it brings a page forward; given to the page at
+  // once, the strip is drawn once, not again a turn later as it loses it.
+  frame_.KeyboardToPage();
   frame_.GiveKeyboardBack();
 }
 

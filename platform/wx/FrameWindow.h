@@ -54,6 +54,8 @@ public:
   // windows' client area, which no bar hides) when none is open, unless a dialog has it or the
   // frame is disabled. Later, not now: the window that holds it may be on its way out.
   void GiveKeyboardBack();
+  // The keyboard to the page shown, or the frame's own area when none is, now.
+  void KeyboardToPage();
   // Disabled, as behind a modal dialog; the host keeps its input from it (GrabbedInput).
   void BlockInput(bool block) { inputBlocked_ = block; }
 
@@ -69,8 +71,6 @@ private:
   void FitStatusPanes();
   // The frame's own area takes the keyboard that no window of the frame has any more.
   void HoldKeyboard();
-  // The keyboard to the page shown, or the frame's own area when none is.
-  void KeyboardToPage();
   wxWindow* KeyboardTarget() const;
 
   HWND hwnd_;
