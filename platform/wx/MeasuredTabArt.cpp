@@ -11,7 +11,19 @@ namespace {
 // Windows come and go with new titles: old measures are let go before they pile up.
 constexpr std::size_t kMostCached = 512;
 
+int ScaleOf(const wxWindow* wnd) {
+  return static_cast<int>(std::lround(wnd->GetDPIScaleFactor() * 100));
+}
+
 } // namespace
+
+void MeasuredTabArt::ForgetIfChanged() {
+  if (const Setting now = Now(); !(now == measuredWith_)) {
+    measured_.clear();
+    heights_.clear();
+    measuredWith_ = now;
+  }
+}
 
 wxAuiTabArt* MeasuredTabArt::Clone() {
   return new MeasuredTabArt(*this);
@@ -23,7 +35,7 @@ wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
   const wxSize picture = bitmap.IsOk() ? bitmap.GetPreferredLogicalSizeFor(wnd) : wxSize();
   // A fixed width follows the tab strip's size, which changes without telling the art.
   const bool fixed = (m_flags & wxAUI_NB_TAB_FIXED_WIDTH) != 0;
-  const int scale = static_cast<int>(std::lround(wnd->GetDPIScaleFactor() * 100));
+  const int scale = ScaleOf(wnd);
   const Key key{caption,
                 picture.x,
                 picture.y,
@@ -31,10 +43,7 @@ wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
                 closeButtonState != wxAUI_BUTTON_STATE_HIDDEN,
                 fixed ? m_fixedTabWidth : 0,
                 scale};
-  if (const Setting now = Now(); !(now == measuredWith_)) {
-    measured_.clear();
-    measuredWith_ = now;
-  }
+  ForgetIfChanged();
   auto known = measured_.find(key);
   if (known == measured_.end()) {
     if (measured_.size() >= kMostCached) measured_.clear();
@@ -45,6 +54,28 @@ wxSize MeasuredTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
   }
   if (xExtent) *xExtent = known->second.xExtent;
   return known->second.size;
+}
+
+int MeasuredTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages,
+                                       const wxSize& requiredBmpSize) {
+  ForgetIfChanged();
+  const bool required = requiredBmpSize.IsFullySpecified();
+  std::set<std::pair<int, int>> pictures;
+  for (size_t index = 0; index < pages.GetCount(); ++index) {
+    const wxBitmapBundle& bitmap = pages.Item(index).bitmap;
+    const wxSize size = required        ? requiredBmpSize
+                        : bitmap.IsOk() ? bitmap.GetPreferredLogicalSizeFor(wnd)
+                                        : wxSize();
+    pictures.emplace(size.x, size.y);
+  }
+  HeightKey key{std::move(pictures), required, ScaleOf(wnd)};
+  auto known = heights_.find(key);
+  if (known == heights_.end()) {
+    if (heights_.size() >= kMostCached) heights_.clear();
+    const int height = wxAuiGenericTabArt::GetBestTabCtrlSize(wnd, pages, requiredBmpSize);
+    known = heights_.emplace(std::move(key), height).first;
+  }
+  return known->second;
 }
 
 } // namespace platform::wx

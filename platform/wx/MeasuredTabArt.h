@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
 
 #include <wx/aui/tabart.h>
 
@@ -17,6 +19,10 @@ public:
   wxAuiTabArt* Clone() override;
   wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap,
                     bool active, int closeButtonState, int* xExtent) override;
+  // wxAUI opens a drawing context on the window for every answer (a round trip to the X server),
+  // each time a tab is added or given a picture: the height is kept as the tabs' sizes are.
+  int GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages,
+                         const wxSize& requiredBmpSize) override;
 
 private:
   // What every measure depends on beside its key, as the art holds it.
@@ -26,6 +32,8 @@ private:
     bool operator==(const Setting&) const = default;
   };
   Setting Now() const { return {m_normalFont, m_selectedFont, m_measuringFont, m_flags}; }
+  // Lets every kept measure go once the setting they were taken with has changed.
+  void ForgetIfChanged();
 
   // Caption, picture size, active, close button shown, fixed width, DPI scale in hundredths.
   using Key = std::tuple<wxString, int, int, bool, bool, int, int>;
@@ -34,6 +42,10 @@ private:
     int xExtent = 0;
   };
   std::map<Key, Measure> measured_;
+  // A strip's height: the sizes of the pictures measured (the one size asked for all, when it
+  // is), whether it was asked, and the DPI scale in hundredths.
+  using HeightKey = std::tuple<std::set<std::pair<int, int>>, bool, int>;
+  std::map<HeightKey, int> heights_;
   Setting measuredWith_;
 };
 

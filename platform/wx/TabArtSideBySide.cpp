@@ -39,6 +39,11 @@ int StateOf(CloseButton close) {
   return wxAUI_BUTTON_STATE_HIDDEN;
 }
 
+wxBitmapBundle PictureOf(const TabQuery& tab) {
+  return tab.pictureWidth > 0 ? wxBitmapBundle(wxBitmap(tab.pictureWidth, tab.pictureHeight))
+                              : wxBitmapBundle();
+}
+
 } // namespace
 
 // Made once wx is up, gone before it ends.
@@ -110,15 +115,29 @@ bool TabArtSideBySide::HasClone() const {
 TabMeasure TabArtSideBySide::Measure(TabArt which, const TabQuery& tab) {
   wxAuiTabArt* art = parts_ ? parts_->ArtOf(which) : nullptr;
   if (!art) return {};
-  const wxBitmapBundle picture = tab.pictureWidth > 0
-                                     ? wxBitmapBundle(wxBitmap(tab.pictureWidth, tab.pictureHeight))
-                                     : wxBitmapBundle();
   TabMeasure measure;
-  const wxSize size = art->GetTabSize(parts_->dc, parts_->frame, wxString::FromUTF8(tab.caption),
-                                      picture, tab.active, StateOf(tab.close), &measure.xExtent);
+  const wxSize size =
+      art->GetTabSize(parts_->dc, parts_->frame, wxString::FromUTF8(tab.caption), PictureOf(tab),
+                      tab.active, StateOf(tab.close), &measure.xExtent);
   measure.width = size.x;
   measure.height = size.y;
   return measure;
+}
+
+int TabArtSideBySide::StripHeight(TabArt which, const std::vector<TabQuery>& tabs,
+                                  int requiredWidth, int requiredHeight) {
+  wxAuiTabArt* art = parts_ ? parts_->ArtOf(which) : nullptr;
+  if (!art) return 0;
+  wxAuiNotebookPageArray pages;
+  for (const TabQuery& tab : tabs) {
+    wxAuiNotebookPage page;
+    page.caption = wxString::FromUTF8(tab.caption);
+    page.bitmap = PictureOf(tab);
+    page.active = tab.active;
+    pages.Add(page);
+  }
+  const wxSize required = requiredWidth > 0 ? wxSize(requiredWidth, requiredHeight) : wxDefaultSize;
+  return art->GetBestTabCtrlSize(parts_->frame, pages, required);
 }
 
 } // namespace platform::wx

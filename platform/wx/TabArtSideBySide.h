@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::wx {
 
@@ -66,6 +67,10 @@ public:
   void CloneMeasured();
   bool HasClone() const;
   TabMeasure Measure(TabArt art, const TabQuery& tab);
+  // The height of a tab strip holding `tabs` (their pictures are what counts), with every
+  // picture taken as `required` when it is given (0 x 0: not given).
+  int StripHeight(TabArt art, const std::vector<TabQuery>& tabs, int requiredWidth = 0,
+                  int requiredHeight = 0);
 
 private:
   struct Parts;

@@ -102,5 +102,49 @@ TEST(MeasuredTabArt, EveryKeptSizeIsWhatWxAuisOwnArtMeasuresAfterEachChange) {
   }
 }
 
+TEST(MeasuredTabArt, EveryKeptStripHeightIsWhatWxAuisOwnArtMeasuresAfterEachChange) {
+  TabArtSideBySide arts;
+  ASSERT_TRUE(arts.Started()) << "wx needs a display";
+
+  const TabQuery plain{"Quorve1"};
+  const TabQuery small{"Quorve2", 16, 16, true};
+  const TabQuery tall{"Quorve3", 24, 40};
+  struct Strip {
+    std::string what;
+    std::vector<TabQuery> tabs;
+    int requiredWidth = 0, requiredHeight = 0;
+  };
+  const std::vector<Strip> strips = {
+      {"no tabs", {}},
+      {"a tab without a picture", {plain}},
+      {"a tab with a small picture", {small}},
+      {"a tall picture among others", {plain, small, tall, small}},
+      {"one size asked of all", {plain, tall}, 20, 20},
+      {"one size asked, no tabs", {}, 20, 20},
+  };
+
+  for (const Change& change : Changes()) {
+    SCOPED_TRACE(change.what);
+    arts.Apply(change.change);
+    for (const Strip& strip : strips) {
+      SCOPED_TRACE(strip.what);
+      const int wanted =
+          arts.StripHeight(TabArt::WxAui, strip.tabs, strip.requiredWidth, strip.requiredHeight);
+      EXPECT_GT(wanted, 0);
+      for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(arts.StripHeight(TabArt::Measured, strip.tabs, strip.requiredWidth,
+                                   strip.requiredHeight),
+                  wanted);
+      }
+      if (arts.HasClone()) {
+        EXPECT_EQ(arts.StripHeight(TabArt::MeasuredClone, strip.tabs, strip.requiredWidth,
+                                   strip.requiredHeight),
+                  wanted);
+      }
+    }
+    if (!arts.HasClone()) arts.CloneMeasured();
+  }
+}
+
 } // namespace
 } // namespace platform::wx
