@@ -5,7 +5,6 @@
 #include "platform/wx/FrameWindow.h"
 
 #include <wx/iconbndl.h>
-#include <wx/wupdlock.h>
 
 namespace platform::wx {
 
@@ -13,12 +12,7 @@ ChildWindow::ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
                          std::function<void(HWND)> activated)
     : hwnd_(hwnd), activated_(std::move(activated)) {
   // Made in two steps, so that wx's calls during its making reach this class's overrides.
-  // wxAUI draws its tab strip there and then each time a tab is added, named or given its
-  // picture; held until the loop next paints, the strip is drawn once, as it ends up.
-  {
-    const wxWindowUpdateLocker held(parent->GetClientWindow());
-    Create(parent, wxID_ANY, title);
-  }
+  Create(parent, wxID_ANY, title);
   parent->Adopt(*this);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
@@ -39,19 +33,9 @@ ChildWindow::ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
        [parent](wxMenuEvent& e) { parent->GetEventHandler()->ProcessEvent(e); });
 }
 
-wxAuiNotebook* ChildWindow::Tabs() const {
-  wxAuiMDIParentFrame* frame = GetMDIParentFrame();
-  return frame ? frame->GetClientWindow() : nullptr;
-}
-
-void ChildWindow::SetTitle(const wxString& title) {
-  wxWindowUpdateLocker held;
-  if (wxAuiNotebook* tabs = Tabs()) held.Lock(tabs);
-  SteadyLook::SetTitle(title);
-}
-
 void ChildWindow::SetIcons(const wxIconBundle& icons) {
-  wxAuiNotebook* tabs = Tabs();
+  wxAuiMDIParentFrame* frame = GetMDIParentFrame();
+  wxAuiNotebook* tabs = frame ? frame->GetClientWindow() : nullptr;
   const int page = tabs ? tabs->GetPageIndex(this) : wxNOT_FOUND;
   if (page == wxNOT_FOUND) return;
   // wxAUI asks for the theme's small icon size, which may be one the bundle doesn't have.
@@ -59,7 +43,6 @@ void ChildWindow::SetIcons(const wxIconBundle& icons) {
       icons.GetIcon(FromDIP(wxSize(16, 16)), wxIconBundle::FALLBACK_NEAREST_LARGER);
   wxBitmap picture;
   if (small.IsOk()) picture.CopyFromIcon(small);
-  const wxWindowUpdateLocker held(tabs);
   tabs->SetPageBitmap(static_cast<size_t>(page), picture);
 }
 

@@ -24,7 +24,6 @@ public:
 
   // The tab shows the small picture of the icon.
   void SetIcons(const wxIconBundle& icons) override;
-  void SetTitle(const wxString& title) override; // its tab's
   // Nothing more is reported: the framework and the host are gone.
   void Detach() { activated_ = nullptr; }
 #ifdef __WXGTK__
@@ -36,7 +35,6 @@ public:
 #endif
 
 private:
-  wxAuiNotebook* Tabs() const;
   HWND hwnd_;
   std::function<void(HWND)> activated_; // empty once detached
 };
