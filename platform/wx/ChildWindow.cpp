@@ -3,6 +3,7 @@
 
 #include "platform/ui/Dispatch.h"
 #include "platform/wx/FrameWindow.h"
+#include "platform/wx/HeldUpdates.h"
 
 #include <wx/iconbndl.h>
 
@@ -12,7 +13,12 @@ ChildWindow::ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
                          std::function<void(HWND)> activated)
     : hwnd_(hwnd), activated_(std::move(activated)) {
   // Made in two steps, so that wx's calls during its making reach this class's overrides.
-  Create(parent, wxID_ANY, title);
+  // wxAUI draws the frame there and then each time a tab is added, named or given its picture,
+  // the new page's empty ground too; held, the frame is drawn once, as it ends up.
+  {
+    const HeldUpdates held(*parent);
+    Create(parent, wxID_ANY, title);
+  }
   parent->Adopt(*this);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto()) e.Veto();
@@ -33,6 +39,11 @@ ChildWindow::ChildWindow(FrameWindow* parent, HWND hwnd, const wxString& title,
        [parent](wxMenuEvent& e) { parent->GetEventHandler()->ProcessEvent(e); });
 }
 
+void ChildWindow::SetTitle(const wxString& title) {
+  const HeldUpdates held(*this);
+  SteadyLook::SetTitle(title);
+}
+
 void ChildWindow::SetIcons(const wxIconBundle& icons) {
   wxAuiMDIParentFrame* frame = GetMDIParentFrame();
   wxAuiNotebook* tabs = frame ? frame->GetClientWindow() : nullptr;
@@ -43,6 +54,7 @@ void ChildWindow::SetIcons(const wxIconBundle& icons) {
       icons.GetIcon(FromDIP(wxSize(16, 16)), wxIconBundle::FALLBACK_NEAREST_LARGER);
   wxBitmap picture;
   if (small.IsOk()) picture.CopyFromIcon(small);
+  const HeldUpdates held(*tabs);
   tabs->SetPageBitmap(static_cast<size_t>(page), picture);
 }
 

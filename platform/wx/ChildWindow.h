@@ -24,6 +24,7 @@ public:
 
   // The tab shows the small picture of the icon.
   void SetIcons(const wxIconBundle& icons) override;
+  void SetTitle(const wxString& title) override; // its tab's
   // Nothing more is reported: the framework and the host are gone.
   void Detach() { activated_ = nullptr; }
 #ifdef __WXGTK__
