@@ -5,11 +5,10 @@
 //   xsettle [--quiet MS] [--timeout MS] [--until-drawn|--until-content] --key KEYSYM | --click X Y
 //   xsettle [--quiet MS] [--timeout MS] --uncover
 //
-// Prints "first last mapped drawn pid paints content widest behind" in milliseconds from the
-// start (-1 for what never came): the first and last damage, the first top-level window mapped,
-// the first damage inside it (its background, as often as not), the pid, how many times at least
-// half of that window was drawn at once, the last damage inside it, the most pixels drawn at
-// once, and the first damage wholly outside it once it was mapped (the windows behind it).
+// Prints "first last mapped drawn pid paints content widest" in milliseconds from the start (-1
+// for what never came): the first and last damage, the first top-level window mapped, the first
+// damage inside it (its background, as often as not), the pid, how many times at least half of
+// that window was drawn at once, the last damage inside it, and the most pixels drawn at once.
 // --detach leaves the command running (a program being started); --until-drawn stops once a new
 // window is first drawn;
 // --until-content once nothing has been drawn inside it for the quiet time after its first
@@ -52,7 +51,7 @@ struct Watch {
 };
 
 struct Outcome {
-  double first = -1, last = -1, mapped = -1, drawn = -1, content = -1, behind = -1;
+  double first = -1, last = -1, mapped = -1, drawn = -1, content = -1;
   int paints = 0;
   long widest = 0;
 };
@@ -82,8 +81,6 @@ Outcome Follow(const Watch& watch, Clock::time_point start) {
           if (out.drawn < 0) out.drawn = now;
           out.content = now;
           if (2 * r.width * r.height >= mappedArea.width * mappedArea.height) ++out.paints;
-        } else if (out.mapped >= 0 && out.behind < 0) {
-          out.behind = now;
         }
       } else if (event.type == MapNotify && out.mapped < 0 && !event.xmap.override_redirect) {
         XWindowAttributes attributes;
@@ -243,8 +240,8 @@ int main(int argc, char** argv) {
   }
   const Outcome out = Follow(watch, start);
   if (child > 0 && !detach) waitpid(child, nullptr, 0);
-  std::printf("%.2f %.2f %.2f %.2f %d %d %.2f %ld %.2f\n", out.first, out.last, out.mapped,
-              out.drawn, static_cast<int>(child), out.paints, out.content, out.widest, out.behind);
+  std::printf("%.2f %.2f %.2f %.2f %d %d %.2f %ld\n", out.first, out.last, out.mapped, out.drawn,
+              static_cast<int>(child), out.paints, out.content, out.widest);
   if (cover) XDestroyWindow(display, cover);
   XCloseDisplay(display);
   return 0;

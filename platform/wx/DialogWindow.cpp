@@ -93,8 +93,6 @@ DialogWindow::DialogWindow(wxWindow* owner, HWND hwnd, const DialogTemplate& dia
   Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
     wxPaintDC dc(this);
     AfxPumpMessage(MSG{hwnd_, WM_PAINT, 0, 0});
-    // Its first frame is being drawn: the windows behind paint after it.
-    LetWindowsBehindPaint();
   });
   if (owner) CentreOnParent();
 }
@@ -168,12 +166,6 @@ DialogWindow::MadeControl DialogWindow::AddControl(HWND hwnd, const DialogContro
   }
   lastWasRadio_ = radio;
   return made;
-}
-
-void DialogWindow::ShowDrawnFirst() {
-  if (!shownOnce_) drawnFirst_.emplace(*this);
-  shownOnce_ = true;
-  Show();
 }
 
 void DialogWindow::SetCheck(wxRadioButton& radio, bool checked) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/base/ResourceTypes.h"
-#include "platform/wx/DialogDrawnFirst.h"
 #include "platform/wx/ReadableText.h"
 #include "platform/wx/SteadyLook.h"
 
@@ -47,10 +46,6 @@ public:
   // The framework erases a dialog's surface to its own background colour (button-face grey), on
   // which its pictures are drawn; the dialog shows that colour instead of the theme's.
   void ShowBackground(const Surface& surface);
-  // Shown (the first time): the windows behind wait with their paints until its first frame,
-  // or until it goes (LetWindowsBehindPaint).
-  void ShowDrawnFirst();
-  void LetWindowsBehindPaint() { drawnFirst_.reset(); }
 
 private:
   // Dialog units as wx converts them, from the font's measure taken once: wx measures a dialog's
@@ -66,8 +61,6 @@ private:
   bool lastWasRadio_ = false;
   std::shared_ptr<RadioGroup> radioGroup_; // the group a following radio button joins
   std::optional<Rgb> background_;
-  std::optional<DialogDrawnFirst> drawnFirst_;
-  bool shownOnce_ = false;
   wxPoint unitBase_;
 };
 

@@ -183,13 +183,12 @@ DialogPeer::DialogPeer(HWND hwnd, DialogWindow& window, TopLevelShared& shared)
 
 void DialogPeer::Show(int showCommand) {
   if (showCommand == SW_HIDE) {
-    dialog_.LetWindowsBehindPaint();
     dialog_.Hide();
     tipPause_.reset();
     return;
   }
   if (!tipPause_) tipPause_.emplace(); // no tip over what the dialog covers
-  dialog_.ShowDrawnFirst();
+  dialog_.Show();
   dialog_.Raise(); // with the keyboard
   KeepPlace();
 }
@@ -203,7 +202,6 @@ std::unique_ptr<WxPeer> DialogPeer::MakeControl(HWND hwnd, const DialogControl& 
 }
 
 void DialogPeer::Destroy() {
-  dialog_.LetWindowsBehindPaint();
   tipPause_.reset();
   TopLevelPeer::Destroy();
 }

@@ -12,7 +12,7 @@ wait_window "Quorvel - \[Quorve1\]"
 close_about() {
   local widest
   wait_window "About Quorvel"
-  read -r _ _ _ _ _ _ _ widest _ < <("$XSETTLE" --quiet 300 --key Return)
+  read -r _ _ _ _ _ _ _ widest < <("$XSETTLE" --quiet 300 --key Return)
   wait_for "the About box to close" window_gone "About Quorvel"
   echo "the About box $1: closing it drew at most $widest pixels at once"
   [ "$widest" -gt 0 ] || fail "nothing drawn where the About box $1 was"
