@@ -22,9 +22,6 @@ public:
   bool OnInit() override;
   int OnRun() override;
   int FilterEvent(wxEvent& event) override;
-  // The program's texts are English and it sets no locale: left to right, said at once rather
-  // than looked up in wx's table of every language, which the first window would build.
-  wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 
 private:
   // A right click's shortcut menu, or the wheel with Ctrl, for the window under it.
